@@ -1,6 +1,7 @@
 #include "repository/OnlineAddresses.h"
 
 #include <wx/config.h>
+#include <wx/intl.h>
 
 namespace
 {
@@ -75,6 +76,30 @@ bool ParseOnlineAddress(const wxString& text, OnlineAddress& address)
     }
     address = parsed;
     return true;
+}
+
+bool IsServiceSetUp(const OnlineAddress& address)
+{
+    wxString host = address.host.Lower();
+    if (host.EndsWith("."))
+        host.RemoveLast();
+    return !host.empty() && host != "invalid" && !host.EndsWith(".invalid");
+}
+
+bool IsProductServiceSetUp()
+{
+    OnlineAddress address;
+    return ParseOnlineAddress(ProductServiceAddress(), address) && IsServiceSetUp(address);
+}
+
+wxString GalleryNotSetUpText()
+{
+    return _("The online gallery is not set up in this build.");
+}
+
+wxString UpdateServiceNotSetUpText()
+{
+    return _("The update service is not set up in this build.");
 }
 
 OnlineAddress RepositoryServiceAddress()

@@ -24,6 +24,17 @@ struct OnlineAddress
 // with the scheme "http" or "https"; false for anything else.
 bool ParseOnlineAddress(const wxString& text, OnlineAddress& address);
 
+// Whether a service is there to be asked: a host in the reserved ".invalid"
+// domain, as the program's own addresses are until the project has real
+// hosts, names none, so the program asks nothing and says the service is
+// not set up in this build instead of waiting for a connection that cannot
+// come.
+bool IsServiceSetUp(const OnlineAddress& address);
+bool IsProductServiceSetUp();
+// What the user is told instead.
+wxString GalleryNotSetUpText();
+wxString UpdateServiceNotSetUpText();
+
 // The online figure repository ("/Online/RepositoryAddress").
 OnlineAddress RepositoryServiceAddress();
 // The figure gallery ("/Online/GalleryAddress").

@@ -31,6 +31,12 @@ QUORRIN_PACKAGES=(
   libuemf-dev emf2svg librsvg2-bin
   # The linker that links the large test programs fast.
   lld
+  # The symbolic engine the algebra benchmark measures ours against; linked by
+  # that benchmark only, never by the program.
+  libginac-dev
+  # The X server's test extension, through which the tests click as another
+  # input device while the program's thread waits on the network.
+  libxtst-dev
 )
 
 quorrin_install_packages() {

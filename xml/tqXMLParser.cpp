@@ -16,6 +16,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include <string>
+#include <xercesc/sax/SAXParseException.hpp>
 
 using namespace xercesc;
 
@@ -102,6 +104,7 @@ bool& tqXMLParser::PlainTextsReadAlone()
 template <class Parse> bool tqXMLParser::Guarded(Parse&& parse)
 {
     refusal.clear();
+    failure.clear();
     try
     {
         parse();
@@ -110,6 +113,7 @@ template <class Parse> bool tqXMLParser::Guarded(Parse&& parse)
     {
         saxHandler.SetError();
         refusal = refused.what();
+        failure = refusal;
     }
     catch (...)
     {
@@ -344,8 +348,18 @@ void tqXMLParser::SAXHandler::endElement(const XMLCh* const name)
     }
 }
 
-void tqXMLParser::SAXHandler::fatalError(const SAXParseException&)
+void tqXMLParser::SAXHandler::fatalError(const SAXParseException& exception)
 {
+    // The first error tells where the text stopped being XML.
+    if (!error && owner->failure.empty())
+    {
+        const std::wstring message = WideFromXmlText(exception.getMessage());
+        std::string text = "line " + std::to_string(exception.getLineNumber()) + ", column " +
+                           std::to_string(exception.getColumnNumber()) + ": ";
+        for (const wchar_t character : message)
+            text += character < 0x80 ? static_cast<char>(character) : '?';
+        owner->failure = std::move(text);
+    }
     error = true;
 }
 

@@ -2,9 +2,6 @@
 
 #include "xml/tqXMLHandler.h"
 
-#include <xercesc/sax/HandlerBase.hpp>
-#include <xercesc/util/XercesDefs.hpp>
-
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -12,6 +9,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/util/XercesDefs.hpp>
 
 // An event-driven XML reader that hands each element to the handler
 // registered under its name. A reader derives from it, registers its handlers
@@ -50,6 +49,11 @@ public:
     // Why the last parse refused its input, as a sentence for the user;
     // empty when it was not refused (it may still have failed).
     const std::string& Refusal() const { return refusal; }
+    // Why the last parse failed: its refusal, or where the parser library
+    // found the text not well formed and what it said ("line 3, column 7:
+    // ..."); empty after a parse that succeeded, and when the library said
+    // nothing.
+    const std::string& Failure() const { return failure; }
     // Whether ParseMemory reads the plain texts of XmlPlainText.h itself
     // (the default) rather than through the parser library; the tests that
     // compare the two readings turn it off.
@@ -178,4 +182,5 @@ private:
     // while an element's table is filled.
     std::vector<XMLSize_t> taken;
     std::string refusal;
+    std::string failure;
 };

@@ -215,7 +215,11 @@ void tqFrame::OnRunTestSuite(wxCommandEvent&)
     if (dialog.ShowModal() != wxID_OK)
         return;
     tqTestSuite suite;
-    suite.Run(dialog.GetPath());
+    // The outcome is in the suite's log; a suite that cannot run has none.
+    if (!suite.Run(dialog.GetPath()))
+        wxMessageBox(
+            wxString::Format(CatalogueFormat("The test suite cannot be run: %s."), suite.GetFailure()),
+            wxGetTranslation(ApplicationName), wxOK | wxICON_ERROR, this);
 }
 
 void tqFrame::OnRunTestFiles(wxCommandEvent&)

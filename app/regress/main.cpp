@@ -3,10 +3,11 @@
 // Runs regression suites without a window: prints "PASS name (file)" or
 // "FAIL name (file)" for each test, followed by its mismatches, then
 // "N passed, N failed"; with --log the same lines go into FILE too. Exits 0
-// when every test passed, 1 when any failed and 2 on a usage error or a
-// missing suite file. Each suite writes its own log as its "logfile" says.
+// when every test passed, 1 when any failed and 2 on a usage error, a
+// missing suite file or a suite that cannot be read (not well-formed XML,
+// a document type declaration, no "test_suite" element), whose reason it
+// prints. Each suite writes its own log as its "logfile" says.
 
-#include "fileformat/DocXmlSwitches.h"
 #include "testtools/TestToolsLibrary.h"
 #include "testtools/suite/tqTestSuite.h"
 
@@ -28,8 +29,10 @@ public:
 
     void OnTestDone(const tqTestOutcome& outcome) override
     {
-        const wxString head = wxString::Format("%s %s (%s)", outcome.Passed() ? "PASS" : "FAIL",
-                                               wxString(outcome.name), wxString(outcome.file));
+        // A name or file holding a line feed cannot split its line.
+        const wxString head =
+            wxString::Format("%s %s (%s)", outcome.Passed() ? "PASS" : "FAIL",
+                             tqTestSuite::OneLine(outcome.name), tqTestSuite::OneLine(outcome.file));
         Line(head);
         if (!outcome.opened)
             Line("  cannot open");
@@ -95,20 +98,26 @@ int main(int argc, char** argv)
     }
     delete wxLog::SetActiveTarget(new wxLogStderr());
     InitializeTestToolsLibrary();
-    // The suites may save re-evaluated documents as plain XML.
-    SetXmlSaving(true);
 
     std::ofstream copy;
     if (!logPath.empty())
         copy.open(logPath, std::ios::binary | std::ios::trunc);
     Report report(copy.is_open() ? &copy : nullptr);
+    bool unreadable = false;
     for (const std::string& suite : suites)
     {
         tqTestSuite runner;
         runner.SetListener(&report);
-        runner.Run(wxString::FromUTF8(suite));
+        if (!runner.Run(wxString::FromUTF8(suite)))
+        {
+            std::fprintf(stderr, "quorrin-regress: cannot run the suite %s: %s\n", suite.c_str(),
+                         runner.GetFailure().utf8_string().c_str());
+            unreadable = true;
+        }
     }
     report.Line(wxString::Format("%d passed, %d failed", report.passed, report.failed));
     wxUninitialize();
+    if (unreadable)
+        return 2;
     return report.failed == 0 ? 0 : 1;
 }

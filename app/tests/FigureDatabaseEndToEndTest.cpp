@@ -34,11 +34,16 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include <fstream>
+#include <iterator>
 
 // After the test framework: the X headers' macros clash with its names.
 #include "app/tests/NewDocumentFrame.h"
 #include "export/tests/Consumers.h"
 #include "export/tests/dialogs/ExportDialogDriver.h"
+#include "repository/dialogs/ImportBars.h"
+#include "repository/dialogs/ImportPanels.h"
+#include "repository/tests/OtherProgram.h"
 
 namespace
 {
@@ -67,8 +72,9 @@ testing::AssertionResult RunOnGallery(const wxString& path, const std::string& s
     return testing::AssertionFailure() << sql << ": " << reason;
 }
 
-// A main frame whose program folder is a scratch folder holding a copy of
-// the empty gallery the program ships beside itself.
+// A main frame whose user's data folder is a scratch folder: the user's
+// gallery there is made, as on first use, from the empty gallery the
+// program ships beside itself.
 class FigureDatabaseEndToEnd : public NewDocumentFrame
 {
 protected:
@@ -79,23 +85,41 @@ protected:
             return;
         ASSERT_TRUE(folder.Made());
         tqLoadFigureFromDBDialog::ResetProcessState();
-        const wxString shipped = GetProgramFolder() + "FigureGallery.db";
-        ASSERT_TRUE(wxFileExists(shipped)) << shipped;
-        savedProgramFolder = g_programFolder;
-        g_programFolder = wxString::FromUTF8(folder.Path()) + "/";
-        ASSERT_TRUE(wxCopyFile(shipped, Gallery()));
+        ASSERT_TRUE(wxFileExists(tqLocalFigureRepository::ShippedDatabasePath()))
+            << tqLocalFigureRepository::ShippedDatabasePath();
+        hadDataFolder = wxGetEnv("XDG_DATA_HOME", &savedDataFolder);
+        wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(folder.Path()));
+        ASSERT_TRUE(tqLocalFigureRepository::PrepareDefaultDatabase());
         view->PaintNow();
         Settle();
     }
     void TearDown() override
     {
-        if (!savedProgramFolder.empty())
-            g_programFolder = savedProgramFolder;
+        if (hadDataFolder)
+            wxSetEnv("XDG_DATA_HOME", savedDataFolder);
+        else
+            wxUnsetEnv("XDG_DATA_HOME");
         tqLoadFigureFromDBDialog::ResetProcessState();
         NewDocumentFrame::TearDown();
     }
 
     wxString Gallery() const { return tqLocalFigureRepository::DefaultDatabasePath(); }
+
+    // Types the title into the save dialog's title field on the real
+    // keyboard.
+    static ModalDriver::Step TypeTitle(const wxString& text)
+    {
+        return [text](wxDialog& dialog)
+        {
+            auto* title = FindNamed<wxTextCtrl>(dialog, "EXPORT_TITLE_TEXT");
+            ASSERT_NE(title, nullptr);
+            title->SetFocus();
+            Settle();
+            wxUIActionSimulator typing;
+            typing.Text(text.utf8_str());
+            Settle([title, text] { return title->GetValue() == text; }, 100);
+        };
+    }
 
     // The text of the drawing's tab in the document notebook.
     wxString TabText()
@@ -145,8 +169,26 @@ protected:
         return StoreOnlyGalleryFigure(Gallery(), name, bytes);
     }
 
+    // A triangle about the canvas's middle in the drawing; answers its
+    // points.
+    std::vector<tqItemPtr> DrawTriangle()
+    {
+        std::vector<tqItemPtr> corners;
+        const wxSize canvas = view->GetCanvasClientSize();
+        for (const wxPoint& offset : {wxPoint(-100, 60), wxPoint(100, 60), wxPoint(0, -90)})
+            corners.push_back(document
+                                  ->AddPoint(view->GetZoom()->DevicePixelToModel(
+                                                 wxPoint(canvas.x / 2, canvas.y / 2) + offset),
+                                             ZRReal(0))
+                                  .lock());
+        for (size_t i = 0; i < corners.size(); ++i)
+            document->AddLineSegment(corners[i], corners[(i + 1) % corners.size()]);
+        return corners;
+    }
+
     consumers::Folder folder;
-    wxString savedProgramFolder;
+    bool hadDataFolder = false;
+    wxString savedDataFolder;
     wxUIActionSimulator keys;
 };
 
@@ -224,8 +266,9 @@ struct RefusingStore
 {
     const char* what;
     std::string damage; // SQL run on the shipped gallery
-    // The beginnings of the messages told, in order; the last is the dialog's.
+    // The beginnings of the messages told, in order.
     std::vector<wxString> messages;
+    bool dialogShown;
 };
 
 class StoreRefusal : public FigureDatabaseEndToEnd, public testing::WithParamInterface<RefusingStore>
@@ -236,14 +279,7 @@ class StoreRefusal : public FigureDatabaseEndToEnd, public testing::WithParamInt
 TEST_P(StoreRefusal, EndsTheDialogWithItsMessageAndLeavesTheDrawingsNameAndStateAsBefore)
 {
     // A triangle in the drawing, which is modified and was never saved.
-    std::vector<tqItemPtr> corners;
-    for (const wxPoint& offset : {wxPoint(-100, 60), wxPoint(100, 60), wxPoint(0, -90)})
-        corners.push_back(document->AddPoint(view->GetZoom()->DevicePixelToModel(
-                                                 wxPoint(view->GetCanvasClientSize().x / 2, view->GetCanvasClientSize().y / 2) + offset),
-                                             ZRReal(0))
-                              .lock());
-    for (size_t i = 0; i < corners.size(); ++i)
-        document->AddLineSegment(corners[i], corners[(i + 1) % corners.size()]);
+    DrawTriangle();
     document->Modify(true);
     view->PaintNow();
     Settle();
@@ -259,22 +295,16 @@ TEST_P(StoreRefusal, EndsTheDialogWithItsMessageAndLeavesTheDrawingsNameAndState
 
     MessageBoxRecorder boxes;
     {
-        ModalDriver driver({[](wxDialog& dialog)
-                            {
-                                auto* title = FindNamed<wxTextCtrl>(dialog, "EXPORT_TITLE_TEXT");
-                                ASSERT_NE(title, nullptr);
-                                title->SetFocus();
-                                Settle();
-                                wxUIActionSimulator typing;
-                                typing.Text("Triangle");
-                                Settle([title] { return title->GetValue() == "Triangle"; }, 100);
-                            }},
-                           wxID_OK);
+        ModalDriver driver({TypeTitle("Triangle")}, wxID_OK);
         DriveWhenShown<tqSaveFigureToDBDialog> drive(driver);
         ChooseByMnemonics('f', "b");
-        Settle([&] { return !boxes.shown.empty() && boxes.shown.back().message == SaveRefused; }, 300);
-        EXPECT_EQ(drive.shown, 1) << "the dialog is shown once and not again after the refusal";
-        EXPECT_TRUE(driver.Ended());
+        Settle([&] { return boxes.shown.size() == GetParam().messages.size(); }, 300);
+        // A store that cannot take the figure says so before the dialog
+        // shows, so nothing the user types is lost; one that refuses the
+        // figure itself is found out only by the save.
+        EXPECT_EQ(drive.shown, GetParam().dialogShown ? 1 : 0)
+            << "the dialog is shown once at most, and not again after the refusal";
+        EXPECT_EQ(driver.Ended(), GetParam().dialogShown);
     }
     ASSERT_EQ(boxes.shown.size(), GetParam().messages.size());
     for (size_t i = 0; i < boxes.shown.size(); ++i)
@@ -293,8 +323,101 @@ TEST_P(StoreRefusal, EndsTheDialogWithItsMessageAndLeavesTheDrawingsNameAndState
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoreRefusal,
-    testing::Values(RefusingStore{"InsertRefused",
-                                  "CREATE TRIGGER refuse BEFORE INSERT ON figures BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                                  {"failure in addFigureToRepository", SaveRefused}},
-                    RefusingStore{"FigureTableMissing", "DROP TABLE figures", {"The Figure Gallery has been corrupted.", SaveRefused}}),
+    testing::Values(
+        RefusingStore{
+            "InsertRefused",
+            "CREATE TRIGGER refuse BEFORE INSERT ON figures BEGIN SELECT RAISE(ABORT, 'refused'); END",
+            {"failure in addFigureToRepository", SaveRefused},
+            true},
+        RefusingStore{
+            "FigureTableMissing", "DROP TABLE figures", {"The Figure Gallery has been corrupted."}, false}),
     [](const testing::TestParamInfo<RefusingStore>& info) { return std::string(info.param.what); });
+
+// What Save reports as saved is what Load brings back, through the real
+// dialogs and keys, while another program takes the clipboard each time
+// the program puts something on it, as a clipboard manager does: neither
+// the save nor the load may depend on reading back the clipboard.
+TEST_F(FigureDatabaseEndToEnd, AFigureSavedComesBackIntoANewDrawingWhileAClipboardManagerRuns)
+{
+    DrawTriangle();
+    view->PaintNow();
+    Settle();
+    ForeignClipboardOwner clipboardManager(true);
+    ASSERT_TRUE(clipboardManager.Ready());
+    ASSERT_TRUE(clipboardManager.Take("kept by the clipboard manager"));
+    auto installed = []
+    {
+        std::ifstream file(tqLocalFigureRepository::ShippedDatabasePath().ToStdString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
+    const std::string shipped = installed();
+
+    MessageBoxRecorder boxes;
+    {
+        ModalDriver driver({TypeTitle("Triangle")}, wxID_OK);
+        DriveWhenShown<tqSaveFigureToDBDialog> drive(driver);
+        ChooseByMnemonics('f', "b");
+        Settle([&] { return !boxes.shown.empty(); }, 300);
+        EXPECT_EQ(drive.shown, 1);
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].message, "Figure successfully saved to local figure gallery");
+    // The installed gallery stays as it shipped.
+    EXPECT_EQ(installed(), shipped);
+
+    // Ctrl+N on the real keyboard: a new, empty drawing.
+    tqDoc* first = document;
+    view->GetCanvas()->SetFocus();
+    Settle();
+    keys.Char('n', wxMOD_CONTROL);
+    ASSERT_TRUE(Settle(
+        [&]
+        {
+            auto* current = dynamic_cast<tqDoc*>(manager->GetCurrentDocument());
+            return current != nullptr && current != first;
+        },
+        300));
+    // The first drawing asks nothing when the frame closes.
+    first->Modify(false);
+    document = dynamic_cast<tqDoc*>(manager->GetCurrentDocument());
+    view = dynamic_cast<tqDrawView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    view->PaintNow();
+    Settle();
+    ASSERT_TRUE(AllItemsOf<tqItem>(*document).empty());
+
+    // File > Load Figure from Database: the figure's panel on the first
+    // page, clicked, Select, and Import.
+    {
+        ModalDriver driver({[](wxDialog& dialog)
+                            {
+                                auto& load = dynamic_cast<tqLoadFigureFromDBDialog&>(dialog);
+                                tqLoadFigureFromDBDialog::RepositoryObjectDisplayPanel* panel = nullptr;
+                                for (auto* shown : load.GetMainPanel()->CurrentPage())
+                                    if (shown->GetRecord()->name == "Triangle")
+                                        panel = shown;
+                                ASSERT_NE(panel, nullptr);
+                                PointerDriver(panel).Click(
+                                    wxPoint(panel->GetClientSize().x / 2, panel->GetClientSize().y - 8));
+                                Settle();
+                                ASSERT_EQ(load.GetSelectedPanel(), panel);
+                                ClickInMiddle(load.GetBottomPanel()->selectButton);
+                                Settle([&] { return load.GetMainPanel()->CurrentPage().size() == 1; }, 100);
+                            }},
+                           tqLoadFigureFromDBDialog::ID_SELECT);
+        DriveWhenShown<tqLoadFigureFromDBDialog> drive(driver);
+        ChooseByMnemonics('f', "d");
+        Settle([&] { return !AllItemsOf<tqLineSegment>(*document).empty(); }, 300);
+        EXPECT_EQ(drive.shown, 1);
+    }
+    EXPECT_EQ(AllItemsOf<tqPoint>(*document).size(), 3u);
+    EXPECT_EQ(AllItemsOf<tqLineSegment>(*document).size(), 3u);
+    EXPECT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().message;
+    const wxCommand* newest = document->GetCommandProcessor()->GetCurrentCommand();
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->GetName(), "Import Figure");
+    // The manager kept the clipboard throughout the load.
+    EXPECT_TRUE(clipboardManager.Owns());
+    view->PaintNow();
+    EXPECT_FALSE(DarkBounds(CaptureWindow(view->GetCanvas())).IsEmpty());
+}

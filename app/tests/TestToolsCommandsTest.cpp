@@ -4,6 +4,9 @@
 
 #include "app/tests/FrameFixture.h"
 #include "cmake/TestFolders.h"
+#include "document/core/tqDoc.h"
+#include "document/items/tqLineSegment.h"
+#include "document/tests/DocTestSupport.h"
 #include "widgets/tests/RootCapture.h"
 #include "widgets/tests/WindowTestSupport.h"
 
@@ -17,6 +20,7 @@
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/uiaction.h>
 #include <cstdlib>
 
@@ -32,10 +36,17 @@ public:
     ~FileDialogAnswers() override { Unregister(); }
 
     std::vector<wxString> titles;
+    // The message boxes shown, answered with OK.
+    std::vector<wxString> messages;
 
 protected:
     int Enter(wxDialog* dialog) override
     {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+        {
+            messages.push_back(box->GetMessage());
+            return wxID_OK;
+        }
         auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (files == nullptr || titles.size() >= paths.size())
             return wxID_CANCEL;
@@ -168,6 +179,39 @@ TEST_F(TestTools, RunTestSuiteLogsEachTestOfTheChosenSuite)
     EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
     // The documents were opened and closed by the runner, not the shell.
     EXPECT_TRUE(manager->GetDocumentsVector().empty());
+}
+
+// The documents go into the suite's output folder as the command-line
+// runner saves them: plain XML for a ".xml" test document, although the
+// program runs without its "xml" switch.
+TEST_F(TestTools, RunTestSuiteSavesEachDocumentIntoTheOutputFolder)
+{
+    const fs::path documents = TestToolsFolder / "documents";
+    fs::create_directories(folder / "out");
+    std::ofstream(folder / "suite.xml") << "<test_suite name=\"frame\" logfile=\"run.log\" mode=\"w\" outdir=\"out\">"
+                                        << "<test name=\"triangle\" file=\"" << (documents / "triangle.xml").string()
+                                        << "\"/></test_suite>";
+    FileDialogAnswers answers({wxString((folder / "suite.xml").string())});
+    Send("TEST_RUN_SUITE");
+    EXPECT_TRUE(answers.messages.empty());
+    const std::string saved = FileText(folder / "out" / "triangle.xml");
+    ASSERT_FALSE(saved.empty()) << "the document was not saved";
+    // The saved file opens again as the same drawing.
+    tqDoc reopened;
+    EXPECT_TRUE(reopened.OnOpenDocument((folder / "out" / "triangle.xml").string()));
+    EXPECT_EQ(AllItemsOf<tqLineSegment>(reopened).size(), 3u);
+    const std::string log = FileText(folder / "run.log");
+    EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+}
+
+// A suite that cannot be read is said to be so, with the reason.
+TEST_F(TestTools, RunTestSuiteSaysWhyASuiteCannotBeRun)
+{
+    std::ofstream(folder / "suite.xml") << "<other/>";
+    FileDialogAnswers answers({wxString((folder / "suite.xml").string())});
+    Send("TEST_RUN_SUITE");
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0], "The test suite cannot be run: it holds no \"test_suite\" element.");
 }
 
 TEST_F(TestTools, CreateCppTestsWritesTheProgramText)

@@ -1,5 +1,6 @@
 #include "export/applet/UIElementList.h"
 
+#include "algebra/base/WideString.h"
 #include "algebra/print/CodeGenerator.h"
 #include "export/applet/elements/DragHandleInputUIElement.h"
 
@@ -33,8 +34,38 @@ void UIElementList::WriteJavaConstructions(const std::wstring& canvas, const std
 
 void UIElementList::WriteJavaReadInputs(const std::wstring& canvas, CodeWriter& out) const
 {
+    for (const bool handles : {true, false})
+        for (const auto& element : elements)
+            if ((AsDragHandle(*element) != nullptr) == handles)
+                element->WriteJavaReadInput(canvas, out);
+    WriteJavaShowHandles(canvas, out);
+}
+
+void UIElementList::WriteJavaShowHandles(const std::wstring& canvas, CodeWriter& out) const
+{
     for (const auto& element : elements)
-        element->WriteJavaReadInput(canvas, out);
+        if (AsDragHandle(*element))
+            element->WriteJavaShowInput(canvas, out);
+}
+
+void UIElementList::WriteJavaShowInputs(const std::wstring& canvas, CodeWriter& out) const
+{
+    for (const auto& element : elements)
+        element->WriteJavaShowInput(canvas, out);
+}
+
+void UIElementList::WriteJavaReadDraggedInputs(const std::wstring& canvas, const std::wstring& handles,
+                                               CodeWriter& out) const
+{
+    for (const auto& element : elements)
+        if (AsDragHandle(*element))
+        {
+            out.AppendLine(L"if (" + handles + L".IsDragged(" + element->identifier + L"))");
+            out.AppendLine(L"{");
+            element->WriteJavaReadInput(canvas, out);
+            out.AppendLine(L"}");
+        }
+    WriteJavaShowInputs(canvas, out);
 }
 
 void UIElementList::WriteJavaUpdateOutputs(const std::wstring& canvas, CodeWriter& out) const
@@ -46,7 +77,29 @@ void UIElementList::WriteJavaUpdateOutputs(const std::wstring& canvas, CodeWrite
 void UIElementList::WriteJavaAnimationSteps(const std::wstring& canvas, CodeWriter& out) const
 {
     for (const auto& element : elements)
+    {
+        const std::wstring animating = element->GetJavaAnimatingTest();
+        if (animating.empty())
+            continue;
+        out.AppendLine(L"if (" + animating + L")");
+        out.AppendLine(L"{");
         element->WriteJavaAnimationStep(canvas, out);
+        element->WriteJavaShowInput(canvas, out);
+        out.AppendLine(L"}");
+    }
+    WriteJavaShowHandles(canvas, out);
+}
+
+std::wstring UIElementList::JavaAnimatingTest() const
+{
+    std::wstring test;
+    for (const auto& element : elements)
+    {
+        const std::wstring animating = element->GetJavaAnimatingTest();
+        if (!animating.empty())
+            test += (test.empty() ? L"" : L" || ") + animating;
+    }
+    return test.empty() ? L"false" : test;
 }
 
 void UIElementList::WriteMathematicaControls(CodeWriter& out) const
@@ -114,8 +167,42 @@ void UIElementList::WriteJavaScriptReadInputs(CodeWriter& out) const
     for (const auto& element : elements)
         if (const DragHandleInputUIElement* handle = AsDragHandle(*element))
             handle->WriteJavaScriptReadHandle(out, handleIndex);
-        else
+    for (const auto& element : elements)
+        if (!AsDragHandle(*element))
             element->WriteJavaScriptReadInput(out);
+    WriteJavaScriptShowHandles(out);
+}
+
+void UIElementList::WriteJavaScriptShowHandles(CodeWriter& out) const
+{
+    int handleIndex = 0;
+    for (const auto& element : elements)
+        if (const DragHandleInputUIElement* handle = AsDragHandle(*element))
+            handle->WriteJavaScriptShowHandle(out, handleIndex);
+}
+
+void UIElementList::WriteJavaScriptShowInputs(CodeWriter& out) const
+{
+    WriteJavaScriptShowHandles(out);
+    for (const auto& element : elements)
+        if (!AsDragHandle(*element))
+            element->WriteJavaScriptShowInput(out);
+}
+
+void UIElementList::WriteJavaScriptReadDraggedInputs(CodeWriter& out) const
+{
+    int handleIndex = 0;
+    for (const auto& element : elements)
+        if (const DragHandleInputUIElement* handle = AsDragHandle(*element))
+        {
+            std::wstring test;
+            WideStringPrintf(test, L"if (dragged === dragHandlesList[%ld])", static_cast<long>(handleIndex));
+            out.AppendLine(test);
+            out.AppendLine(L"{");
+            handle->WriteJavaScriptReadHandle(out, handleIndex);
+            out.AppendLine(L"}");
+        }
+    WriteJavaScriptShowInputs(out);
 }
 
 void UIElementList::WriteJavaScriptUpdateOutputs(CodeWriter& out) const

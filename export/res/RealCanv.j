@@ -150,6 +150,19 @@ class RealCanvas extends Canvas
         }
     }
 
+    // A point: a disc whose radius is the point's size in pixels, as the
+    // drawing shows it, whatever the figure's scale.
+    public void DrawPoint(Graphics g, double x, double y, double size)
+    {
+        if (!Finite(x) || !Finite(y) || !Finite(size))
+            return;
+        double radius = Math.max(1, Math.abs(size));
+        int left = (int) Math.round(ToPixelX(x) - radius);
+        int top = (int) Math.round(ToPixelY(y) - radius);
+        int diameter = (int) Math.round(2 * radius);
+        g.fillOval(left, top, diameter, diameter);
+    }
+
     public void DrawLine(Graphics g, double x1, double y1, double x2, double y2, int width)
     {
         if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2))

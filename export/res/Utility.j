@@ -63,20 +63,29 @@ class RealFormat
 }
 
 // A field for a number of the figure; text that is no number leaves the
-// last good value.
+// last good value. The field shows five digits of its value but keeps the
+// value itself until the reader changes the text, so that the applet starts
+// at the figure's values and a value the applet set comes back unrounded.
 class RealTextField extends TextField
 {
     protected double value;
+    protected String shown;
 
     public RealTextField(double initial)
     {
         super(RealFormat.Format(initial), 10);
         value = initial;
+        shown = getText();
     }
 
     public double GetValue()
     {
-        value = RealFormat.Parse(getText(), value);
+        String text = getText();
+        if (!text.equals(shown))
+        {
+            value = RealFormat.Parse(text, value);
+            shown = text;
+        }
         return value;
     }
 
@@ -84,6 +93,7 @@ class RealTextField extends TextField
     {
         value = v;
         setText(RealFormat.Format(v));
+        shown = getText();
     }
 }
 
@@ -126,7 +136,10 @@ class RealLabel extends Label
 }
 
 // A slider over a range of numbers with its Go/Stop button beside it; the
-// scroll bar counts in thousandths of the range.
+// scroll bar counts in thousandths of the range. Like the field, the slider
+// keeps the exact value it was given (a value beyond its ends too: a dragged
+// handle's, which the bar shows at its end) until the reader moves the bar.
+// It animates its variable while its button offers Stop.
 class AnimateScrollbar extends Panel
 {
     static final int STEPS = 1000;
@@ -134,6 +147,8 @@ class AnimateScrollbar extends Panel
     protected Button button;
     protected double low;
     protected double high;
+    protected double value;
+    protected int shownPosition;
 
     public AnimateScrollbar(int orientation, double lower, double upper, double initial)
     {
@@ -154,9 +169,31 @@ class AnimateScrollbar extends Panel
         return button;
     }
 
+    public boolean IsAnimating()
+    {
+        return button.getLabel().equals("Stop");
+    }
+
     public double GetValue()
     {
         int position = bar.getValue();
+        if (position != shownPosition)
+        {
+            value = PositionValue(position);
+            shownPosition = position;
+        }
+        return value;
+    }
+
+    public void SetValue(double v)
+    {
+        value = v;
+        bar.setValue(Position(v));
+        shownPosition = bar.getValue();
+    }
+
+    protected double PositionValue(int position)
+    {
         if (position <= 0)
             return low;
         if (position >= STEPS)
@@ -164,13 +201,13 @@ class AnimateScrollbar extends Panel
         return low + (high - low) * position / STEPS;
     }
 
-    public void SetValue(double v)
+    protected int Position(double v)
     {
         double fraction = high == low ? 0 : (v - low) / (high - low);
         if (Double.isNaN(fraction))
             fraction = 0;
         fraction = Math.max(0, Math.min(1, fraction));
-        bar.setValue((int) Math.round(fraction * STEPS));
+        return (int) Math.round(fraction * STEPS);
     }
 }
 
@@ -266,6 +303,11 @@ class DraggableHandleList
             return false;
         dragged.SetValue(dragged.canvas.ToWorldX(x) + offsetX, dragged.canvas.ToWorldY(y) + offsetY);
         return true;
+    }
+
+    public boolean IsDragged(DraggableHandle handle)
+    {
+        return handle != null && handle == dragged;
     }
 
     public boolean OnMouseUp(int x, int y)

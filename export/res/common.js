@@ -346,6 +346,24 @@ function qvMoveUpdate()
     doMoveUpdate(g.world, g.screenBox, g.canvas, g.context, g.world2Screen, g.screen2World);
 }
 
+// While a handle is dragged its values win: the page reads that handle
+// alone and the other controls follow it (a slider on the point's x would
+// otherwise put the point back). A page without that function reads all
+// its inputs.
+function qvDragUpdate(handle)
+{
+    if (typeof updateDraggedInputs != "function")
+    {
+        qvMoveUpdate();
+        return;
+    }
+    var g = commonGlobal;
+    updateDraggedInputs(handle);
+    computeGeometry();
+    qvDraw(g.world, g.canvas, g.context, g.world2Screen, g.screen2World);
+    updateOutputs();
+}
+
 // The pointer's place in canvas pixels.
 function qvCanvasPoint(event)
 {
@@ -409,7 +427,7 @@ function onMouseMoveCanvas(event)
     var toWorld = commonGlobal.screen2World;
     qvDrag.handle.x = toWorld.x(p.x, p.y) + qvDrag.dx;
     qvDrag.handle.y = toWorld.y(p.x, p.y) + qvDrag.dy;
-    qvMoveUpdate();
+    qvDragUpdate(qvDrag.handle);
     if (event.preventDefault)
         event.preventDefault();
 }
@@ -431,10 +449,15 @@ function qvNumber(text, otherwise)
 }
 
 // The slider's value in the range (range.x the lower end, range.y the
-// upper): a slider whose own ends are the range's gives its value as it is,
-// any other is mapped from its ends onto the range's.
+// upper): the value the page held in it while the reader has not moved it
+// (a range input keeps only values between its ends, and its page row
+// writes the start rounded); else a slider whose own ends are the range's
+// gives its value as it is, any other is mapped from its ends onto the
+// range's.
 function rangeVal(slider, range)
 {
+    if (typeof slider.qvHeld == "number" && slider.value === slider.qvHeldText)
+        return slider.qvHeld;
     var value = qvNumber(slider.value, range.x);
     var low = qvNumber(slider.min, range.x);
     var high = qvNumber(slider.max, range.y);
@@ -443,9 +466,34 @@ function rangeVal(slider, range)
     return lerp(low, high, range.x, range.y, value);
 }
 
+// The variable a slider sets: the page names a slider "UI" followed by its
+// variable.
+function qvSliderVariable(slider)
+{
+    var name = slider.id ? String(slider.id).substring(2) : "";
+    var value = name ? qvGlobal[name] : undefined;
+    return typeof value == "number" && isFinite(value) ? value : undefined;
+}
+
+// The slider shows the value and holds it exactly (rangeVal answers it
+// until the reader moves the slider), and the cell beside it shows it with
+// five digits.
+function setSliderValue(slider, value, shown)
+{
+    if (typeof value != "number" || !isFinite(value))
+        return;
+    slider.value = String(value);
+    slider.qvHeld = value;
+    slider.qvHeldText = slider.value;
+    if (shown)
+        shown.innerHTML = value.toPrecision(5);
+}
+
 // Gives the slider the range's exact ends and any step (the page's row
-// writes them rounded), keeps its value within them, and remembers it for
-// the animation.
+// writes them rounded), starts it at its variable's value (the row's start
+// value was already snapped to the row's step by the browser), and
+// remembers it for the animation. Without a value of its variable it
+// keeps its own, within the ends.
 function correctSlider(slider, range)
 {
     var value = qvNumber(slider.value, range.x);
@@ -454,11 +502,17 @@ function correctSlider(slider, range)
     slider.min = String(range.x);
     slider.max = String(range.y);
     slider.step = "any";
-    if (value < low)
-        value = low;
-    if (value > high)
-        value = high;
-    slider.value = String(value);
+    var exact = qvSliderVariable(slider);
+    if (exact !== undefined)
+        setSliderValue(slider, exact, null);
+    else
+    {
+        if (value < low)
+            value = low;
+        if (value > high)
+            value = high;
+        slider.value = String(value);
+    }
     for (var i = 0; i < qvSliders.length; ++i)
         if (qvSliders[i].slider === slider)
         {
@@ -468,28 +522,22 @@ function correctSlider(slider, range)
     qvSliders.push({ slider: slider, range: range });
 }
 
-// After an animation step: the sliders follow their variables (the page
-// names a slider "UI" followed by its variable, and the value shown beside
-// it "UIIN" followed by the slider's name) and the figure is redrawn from
-// the variables without reading the sliders back, which would stop a
-// variable that steps past an end.
+// After an animation step: the controls follow their variables (through
+// the page's showInputs; a page without it has its sliders follow, the
+// value shown beside a slider being named "UIIN" followed by the slider's
+// name) and the figure is redrawn from the variables without reading the
+// sliders back, which would stop a variable that steps past an end.
 function onAnimate()
 {
-    for (var i = 0; i < qvSliders.length; ++i)
-    {
-        var slider = qvSliders[i].slider;
-        var name = slider.id ? String(slider.id).substring(2) : "";
-        var value = name ? qvGlobal[name] : undefined;
-        if (typeof value != "number" || !isFinite(value))
-            continue;
-        slider.value = String(value);
-        if (typeof document != "undefined")
+    if (typeof showInputs == "function")
+        showInputs();
+    else
+        for (var i = 0; i < qvSliders.length; ++i)
         {
-            var shown = document.getElementById("UIIN" + slider.id);
-            if (shown)
-                shown.innerHTML = value.toPrecision(5);
+            var slider = qvSliders[i].slider;
+            var shown = typeof document != "undefined" ? document.getElementById("UIIN" + slider.id) : null;
+            setSliderValue(slider, qvSliderVariable(slider), shown);
         }
-    }
     var g = commonGlobal;
     if (!g.canvas)
         return;
@@ -515,6 +563,13 @@ function qvFinite(x)
     return typeof x == "number" && isFinite(x);
 }
 
+// The radius in pixels of a point drawn at the size the page passes, twice
+// the point's size: the point's size, as the drawing shows it.
+function qvPointRadius(size)
+{
+    return Math.max(size / 2, 1.5);
+}
+
 // A point; a draggable one gets a ring around it.
 function drawPoint(TranMat, ctx, x, y, size, colour, draggable)
 {
@@ -522,7 +577,7 @@ function drawPoint(TranMat, ctx, x, y, size, colour, draggable)
         return;
     var sx = TranMat.x(x, y);
     var sy = TranMat.y(x, y);
-    var radius = Math.max(size, 1.5);
+    var radius = qvPointRadius(size);
     ctx.fillStyle = colour;
     ctx.beginPath();
     ctx.arc(sx, sy, radius, 0, 2 * Math.PI, false);
@@ -543,7 +598,7 @@ function drawString(wrld, TranMat, ctx, x, y, text, size, colour)
 {
     if (!qvFinite(x) || !qvFinite(y))
         return;
-    var offset = Math.max(size, 1.5) + 6;
+    var offset = qvPointRadius(size) + 6;
     ctx.fillStyle = colour;
     ctx.font = "12px sans-serif";
     ctx.textAlign = "left";

@@ -14,9 +14,13 @@ using Dialog = tqLoadFigureFromDBDialog;
 // Labels.
 
 Dialog::TextLink::TextLink(int kind, int32_t localId, int32_t remoteId, wxWindow* parent, const wxString& label)
-    : wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
+    : wxStaticText(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
       kind(kind), localId(localId), remoteId(remoteId)
 {
+    // Names come from the stores: an "&" in "R&D Figures" is shown, never
+    // taken for a mnemonic.
+    SetLabelText(label);
+    SetSize(GetBestSize());
     Bind(wxEVT_LEFT_DOWN, &TextLink::OnLeftDown, this);
     Bind(wxEVT_MOUSEWHEEL, &TextLink::OnWheel, this);
 }

@@ -26,6 +26,10 @@ constexpr int PictureGap = 10;
 constexpr int FigureWidth = 250;
 constexpr int ScrollStep = 7;
 constexpr int FramePen = 3;
+// The largest a thumbnail is shown inside a figure panel's frame, and the
+// tallest a detail page's picture is shown (as wide as the page lets it).
+constexpr int ThumbnailSide = FigureWidth - 2 * Margin;
+constexpr int DetailPictureHeight = 600;
 inline const wxColour BarColour(220, 220, 220);
 inline const wxColour CrumbColour(70, 70, 200);
 inline const wxColour AreaBorderColour(140, 140, 140);

@@ -1,6 +1,7 @@
 // The import dialog's editing of the local store: the user's own categories
 // and figures are added, deleted, moved and renamed from the dialog's pages.
 
+#include "document/core/tqCatalogueFormat.h"
 #include "repository/dialogs/ImportBars.h"
 #include "repository/dialogs/ImportPanels.h"
 #include "repository/dialogs/tqLoadFigureFromDBDialog.h"
@@ -34,6 +35,23 @@ std::optional<wxString> AskText(const wxString& prompt, const wxString& caption,
 void Tell(const wxString& message, const wxString& caption = Caption)
 {
     wxMessageBox(message, caption, wxOK | wxCENTRE);
+}
+
+// Whether the user agrees to delete the category with its figures; No is
+// the default. The question stands over the dialog it is asked from.
+bool ConfirmCategoryDeletion(wxWindow* dialog, const wxString& name, int32_t figures)
+{
+    const wxString question =
+        figures == 1
+            ? wxString::Format(
+                  CatalogueFormat("The category \"%s\" holds 1 figure, in it or in its subcategories. "
+                                  "Delete the category and the figure with it?"),
+                  name)
+            : wxString::Format(CatalogueFormat("The category \"%s\" holds %d figures, in it or in its "
+                                               "subcategories. Delete the category and all of them with it?"),
+                               name, static_cast<int>(figures));
+    return wxMessageBox(question, Caption, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, dialog) ==
+           wxYES;
 }
 } // namespace
 
@@ -77,6 +95,11 @@ void tqLoadFigureFromDBDialog::DeleteSelected()
     {
         if (IsRefused(*selectedCategory))
             return ShowNotOwnedMessage(false);
+        // A whole branch of figures goes at one click and cannot come back:
+        // the user confirms it first, knowing how many go.
+        const int32_t figures = localStore->CountFiguresInBranch(selectedCategory->localId);
+        if (figures > 0 && !ConfirmCategoryDeletion(this, selectedCategory->name, figures))
+            return;
         localStore->DeleteCategory(selectedCategory->localId);
     }
     // The deleted figure may show on every page the user came through.

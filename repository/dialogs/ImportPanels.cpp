@@ -1,5 +1,6 @@
 #include "repository/dialogs/ImportPanels.h"
 
+#include "repository/RepositoryPictures.h"
 #include "repository/dialogs/ImportBars.h"
 #include "repository/tqRepositoryRecords.h"
 
@@ -24,14 +25,15 @@ void FitLabel(wxStaticText* label)
     wxBitmap scratch(1, 1);
     wxMemoryDC dc(scratch);
     dc.SetFont(label->GetFont());
-    label->SetSize(dc.GetMultiLineTextExtent(label->GetLabel()));
+    label->SetSize(dc.GetMultiLineTextExtent(label->GetLabelText()));
 }
 
-// Gives the label the width and its text again, wrapped to the width.
+// Gives the label the width and its text again, wrapped to the width. The
+// texts come from the stores and are shown literally ("&" included).
 void WrapLabel(wxStaticText* label, const wxString& text, int width, int height)
 {
     label->SetSize(width, height);
-    label->SetLabel(text);
+    label->SetLabelText(text);
     label->Wrap(width);
     FitLabel(label);
 }
@@ -107,6 +109,8 @@ Dialog::FigureDisplayPanel::FigureDisplayPanel(wxWindow* parent, std::unique_ptr
     label = new TextLink(tqImportNavigation::InertLink, record->localId, record->remoteId, this, record->name);
     label->SetFont(LabelFont());
     FitLabel(label);
+    // A picture larger than the frame would spill over the page.
+    picture = FittedPicture(record->image, wxSize(ThumbnailSide, ThumbnailSide));
 }
 
 tqRepositoryFigure* Dialog::FigureDisplayPanel::GetFigure() const
@@ -128,7 +132,7 @@ void Dialog::FigureDisplayPanel::Relabel()
 bool Dialog::FigureDisplayPanel::Layout()
 {
     WrapLabel(label, record->name, FigureWidth - Inner, label->GetSize().y);
-    const int thumbnailHeight = record->image.IsOk() ? record->image.GetHeight() : 0;
+    const int thumbnailHeight = picture.IsOk() ? picture.GetHeight() : 0;
     SetSize(FigureWidth, thumbnailHeight + 3 * Margin + label->GetSize().y + label->GetPosition().y);
     label->Move(Inner, Inner);
     return true;
@@ -154,9 +158,8 @@ void Dialog::FigureDisplayPanel::OnPaint(wxPaintEvent&)
     dc.SetPen(wxPen(ThumbnailFrameColour, FramePen, wxPENSTYLE_SOLID));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRoundedRectangle(x0 - 2, y0 - 2, t + 4, a + 7, 1);
-    if (record->image.IsOk())
-        dc.DrawBitmap(record->image, x0 + (t - record->image.GetWidth()) / 2, y0 + (a - record->image.GetHeight()) / 2,
-                      true);
+    if (picture.IsOk())
+        dc.DrawBitmap(picture, x0 + (t - picture.GetWidth()) / 2, y0 + (a - picture.GetHeight()) / 2, true);
     const wxBitmap& cut = Icon("cut.png");
     if (IsCut() && cut.IsOk())
         dc.DrawBitmap(cut, x0 - 2 + t + 4 - cut.GetWidth() - 5, y0 - 2 + 5, true);
@@ -296,7 +299,7 @@ bool Dialog::FigureDetailDisplayPanel::Layout()
     const int areaWidth = GetParent()->GetClientSize().x;
     const int width = areaWidth - 4 * Margin;
     const int room = width - Inner - Inner;
-    label->SetLabel(record->name);
+    label->SetLabelText(record->name);
     FitLabel(label);
     int e = (room - label->GetSize().x) / 2;
     if (e < 0)
@@ -308,7 +311,10 @@ bool Dialog::FigureDetailDisplayPanel::Layout()
     const tqRepositoryFigure& figure = *GetFigure();
     WrapLabel(headerText, figure.header, width - 2 * Inner, 1);
     WrapLabel(footerText, figure.footer, width - 2 * Inner, 1);
-    const int imageHeight = figure.image.IsOk() ? figure.image.GetHeight() : 0;
+    // Fitted with room for the scroll bar that a tall page brings, for
+    // which the page area makes the panel 20 narrower.
+    picture = FittedPicture(figure.image, wxSize(width - 2 * Inner - 2 * Margin, DetailPictureHeight));
+    const int imageHeight = picture.IsOk() ? picture.GetHeight() : 0;
     headerText->Move(0, label->GetPosition().y + label->GetSize().y + Inner);
     footerText->Move(0, headerText->GetPosition().y + headerText->GetSize().y + imageHeight + 2 * Margin);
     SetSize(width, footerText->GetPosition().y + footerText->GetSize().y + Margin);
@@ -321,7 +327,7 @@ void Dialog::FigureDetailDisplayPanel::OnPaint(wxPaintEvent&)
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     label->SetBackgroundColour(*wxWHITE);
-    const wxBitmap& image = record->image;
+    const wxBitmap& image = picture;
     if (image.IsOk())
         dc.DrawBitmap(image, (GetClientSize().x - image.GetWidth()) / 2,
                       headerText->GetPosition().y + headerText->GetSize().y + Margin, true);

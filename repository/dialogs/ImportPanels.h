@@ -62,6 +62,11 @@ public:
     bool IsSelected() const override;
     // The label shows the name again, wrapped to the panel's width.
     virtual void Relabel();
+    // The record's picture as the panel shows it, fitted into its frame.
+    const wxBitmap& GetShownPicture() const { return picture; }
+
+protected:
+    wxBitmap picture;
 };
 
 // A category: the folder picture under its name and figure count.

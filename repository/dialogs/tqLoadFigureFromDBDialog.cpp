@@ -3,6 +3,7 @@
 #include "document/core/tqDoc.h"
 #include "document/items/tqPoint.h"
 #include "render/svg/ResourceLocator.h"
+#include "repository/OnlineAddresses.h"
 #include "repository/dialogs/ImportBars.h"
 #include "repository/dialogs/ImportPanels.h"
 #include "repository/dialogs/PrivateFolder.h"
@@ -17,7 +18,6 @@
 #include <wx/mstream.h>
 #include <wx/zstream.h>
 #include <memory>
-#include <wx/clipbrd.h>
 #include <wx/filesys.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -208,6 +208,13 @@ bool tqLoadFigureFromDBDialog::Run()
 {
     if (!localStore->IsOpen())
         return false;
+    // Without a service to ask, the user learns so at once instead of
+    // waiting for connections that cannot come.
+    if (IsOnlineMode() && !IsServiceSetUp(RepositoryServiceAddress()))
+    {
+        wxMessageBox(GalleryNotSetUpText(), "Quorrin", wxOK | wxICON_INFORMATION | wxCENTRE);
+        return false;
+    }
     {
         wxBusyCursor busyCursor;
         if (IsOnlineMode() && !repositoryOnline && !TestConnection())
@@ -672,10 +679,10 @@ void tqLoadFigureFromDBDialog::OnReconnect()
 
 bool tqLoadFigureFromDBDialog::ImportSelectedFigure()
 {
-    return LocalMode() ? ImportIntoClipboard() : ImportAsDocument();
+    return LocalMode() ? ImportIntoView() : ImportAsDocument();
 }
 
-bool tqLoadFigureFromDBDialog::ImportIntoClipboard()
+bool tqLoadFigureFromDBDialog::ImportIntoView()
 {
     tqDoc* document = view != nullptr ? view->GetDoc() : nullptr;
     if (document == nullptr || navigation.busy)
@@ -685,16 +692,18 @@ bool tqLoadFigureFromDBDialog::ImportIntoClipboard()
     const MainPanel::Page& page = mainPanel->CurrentPage();
     if (page.size() != 1)
         return false;
-    tqRepositoryFigure* figure = page[0]->GetFigure();
-    if (figure == nullptr || !wxTheClipboard->Open())
+    const tqRepositoryFigure* figure = page[0]->GetFigure();
+    if (figure == nullptr)
         return false;
+    // The view pastes these bytes itself: through the user's clipboard the
+    // import would replace what the user copied, and any program that takes
+    // the clipboard meanwhile (a clipboard manager does so at once) would
+    // make it paste something else or nothing.
+    importedFragment.clear();
+    if (figure->clipboardData && figure->clipboardData->GetSize() > 0)
     {
-        wxBusyCursor busyCursor;
-        auto* composite = new wxDataObjectComposite;
-        if (figure->clipboardData)
-            composite->Add(figure->clipboardData.release());
-        wxTheClipboard->SetData(composite);
-        wxTheClipboard->Close();
+        const auto* bytes = static_cast<const uint8_t*>(figure->clipboardData->GetData());
+        importedFragment.assign(bytes, bytes + figure->clipboardData->GetSize());
     }
     EndModal(wxID_OK);
     // The figure's name may hold path separators.

@@ -48,8 +48,10 @@ private:
 
 // The modal dialog in which the user browses the figure stores category by
 // category, searches them, looks at one figure and imports it: from the
-// local store onto the clipboard (the view that opened the dialog pastes
-// it), or, in online mode, from the online repository as a new document.
+// local store into the view that opened the dialog (which pastes the
+// figure's document data, GetImportedFragment, never through the user's
+// clipboard), or, in online mode, from the online repository as a new
+// document.
 // In purpose 1 it chooses a category for the save-figure dialog instead.
 // Laid out by hand in three bars (ImportBars.h) over pages of thumbnail
 // panels (ImportPanels.h); its navigation state is a tqImportNavigation.
@@ -109,11 +111,14 @@ public:
     void OnLinkClicked(int kind, int32_t localId, int32_t remoteId);
     bool ImportSelectedFigure();
     void ResetNewPointLabels(const tqImportedPointSet& points);
-    // After the caller pasted the clipboard's figure into the document:
+    // After the caller pasted the chosen figure into the document:
     // places the labels of the pasted points, names a never-saved document
     // after the figure and marks it modified.
     void FinishImport(tqDoc& document);
     wxString GetImportedFileName() const { return importedFileName; }
+    // After a local import: the chosen figure's document fragment in the
+    // clipboard format "XML", empty when the store holds none.
+    const std::vector<uint8_t>& GetImportedFragment() const { return importedFragment; }
     void OnMouseWheel(wxMouseEvent& event);
     // The connection-failure message box.
     static void ShowConnectionFailure();
@@ -186,7 +191,7 @@ private:
     void UpdateTopBar(int pageKind);
     void PushCrumb(const wxString& label, int kind, int32_t localId, int32_t remoteId);
     void PopCrumb();
-    bool ImportIntoClipboard();
+    bool ImportIntoView();
     // The category editing of the local store (ImportCategoryEditing.cpp).
     void AddCategory();
     void DeleteSelected();
@@ -212,6 +217,7 @@ private:
     RepositoryObjectDisplayPanel* cutPanel = nullptr;
     tqImportNavigation navigation;
     wxString importedFileName;
+    std::vector<uint8_t> importedFragment;
     tqImportedPointSet oldPoints;
 
     wxDECLARE_EVENT_TABLE();

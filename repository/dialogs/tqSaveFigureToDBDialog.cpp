@@ -3,7 +3,6 @@
 #include "dialogs/text/tqSymbolMap.h"
 #include "document/core/tqDoc.h"
 #include "document/undo/tqDocUndo.h"
-#include "export/clipboard/ClipboardFormats.h"
 #include "platform/Utf16Surrogates.h"
 #include "repository/RepositoryPictures.h"
 #include "repository/digest/Md5.h"
@@ -14,6 +13,8 @@
 #include "repository/store/tqRepositoryHTTPConnection.h"
 #include "repository/tqRepositoryRecords.h"
 #include "widgets/Base64.h"
+#include "fileformat/tqDocIO.h"
+#include "repository/OnlineAddresses.h"
 
 #include <algorithm>
 #include <map>
@@ -21,7 +22,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/clipbrd.h>
 #include <wx/ffile.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
@@ -120,6 +120,15 @@ tqSaveFigureToDBDialog::~tqSaveFigureToDBDialog() = default;
 
 bool tqSaveFigureToDBDialog::Run()
 {
+    // A store that cannot take the figure says so before the user types
+    // anything that would be lost: a damaged one told of itself on opening.
+    if (!localStore->IsOpen())
+        return false;
+    if (!localStore->IsWritable())
+    {
+        Tell(_("The Figure Gallery cannot be written, so no figure can be saved to it."));
+        return false;
+    }
     if (!CreateControls() || ShowModal() != wxID_OK)
         return false;
     // Only a refused replacement keeps the dialog, with its contents.
@@ -156,7 +165,10 @@ bool tqSaveFigureToDBDialog::CreateControls()
     buttons->Add(cancelButton, 0);
 
     if (galleryCheckBox != nullptr)
+    {
         galleryCheckBox->SetValue(false);
+        galleryCheckBox->Bind(wxEVT_CHECKBOX, &tqSaveFigureToDBDialog::OnGalleryTick, this);
+    }
 
     symbolNotebook = resources->LoadPanel(this, "SYMBOL_NOTEBOOK");
     if (symbolNotebook != nullptr)
@@ -296,6 +308,17 @@ bool tqSaveFigureToDBDialog::InsertSymbol(int id)
     return true;
 }
 
+void tqSaveFigureToDBDialog::OnGalleryTick(wxCommandEvent& event)
+{
+    // Without a gallery to submit to, the user learns so when ticking, not
+    // after a save that waited for it.
+    if (event.IsChecked() && !IsServiceSetUp(GalleryServiceAddress()))
+    {
+        galleryCheckBox->SetValue(false);
+        Tell(GalleryNotSetUpText());
+    }
+}
+
 void tqSaveFigureToDBDialog::OnTitleEnter(wxCommandEvent&)
 {
     // Consumed: Enter in the title neither saves nor closes the dialog.
@@ -355,7 +378,8 @@ bool tqSaveFigureToDBDialog::SaveFigure()
         std::vector<unsigned char> fragment;
         CollectFigure(texts, picture, pictureBytes, fragment);
 
-        // 10: the local record.
+        // 10: the local record; a figure without its drawing is no figure,
+        // and what Load would bring back is what the user is told is saved.
         tqRepositoryFigure figure;
         figure.name = titleText->GetValue();
         figure.footer = footerText->GetValue();
@@ -368,11 +392,13 @@ bool tqSaveFigureToDBDialog::SaveFigure()
         figure.hashCode = Md5OfText(texts.clipboardData);
         figure.imageData = std::move(pictureBytes);
         figure.userCreated = true;
-        stored = replaced != 0 ? localStore->ReplaceFigure(figure, 1, replaced)
-                               : localStore->addFigureToRepository(figure, 1);
+        if (!fragment.empty())
+            stored = replaced != 0 ? localStore->ReplaceFigure(figure, 1, replaced)
+                                   : localStore->addFigureToRepository(figure, 1);
 
         // 11.
-        if (galleryCheckBox != nullptr && galleryCheckBox->GetValue())
+        if (!fragment.empty() && galleryCheckBox != nullptr && galleryCheckBox->GetValue() &&
+            IsServiceSetUp(GalleryServiceAddress()))
             SubmitToGallery(texts, category);
     }
 
@@ -434,30 +460,23 @@ void tqSaveFigureToDBDialog::CollectFigure(SavedTexts& texts, wxImage& picture,
         view->ExportVisibleAreaAsEps(epsPath);
     texts.epsData = Base64Of(FileBytes(epsPath));
 
-    // 9: the whole figure as the clipboard's document fragment.
+    // 9: the whole figure as the clipboard's document fragment, written
+    // here while all is selected. Read back from the system clipboard it
+    // would be at the mercy of any program that takes the clipboard between
+    // the copy and the reading (a clipboard manager does so at once), and a
+    // figure saved without its drawing could never be loaded again. The
+    // view's copy still leaves the figure on the clipboard.
     if (view != nullptr)
     {
         wxCommandEvent none;
         view->OnEditSelectAll(none);
+        std::vector<uint8_t> bytes;
+        if (document != nullptr && tqDocIO::WriteClipboardFragment(*document, bytes))
+            fragment.assign(bytes.begin(), bytes.end());
         view->OnCopy(none);
         view->OnEditClearSelection(none);
     }
-    bool copied = false;
-    if (wxTheClipboard->Open())
-    {
-        const wxDataFormat format = tqDataObjectFactory::MakeXmlDataFormat();
-        wxCustomDataObject data(format);
-        if (wxTheClipboard->IsSupported(format) && wxTheClipboard->GetData(data))
-        {
-            const auto* bytes = static_cast<const unsigned char*>(data.GetData());
-            fragment.assign(bytes, bytes + data.GetSize());
-            texts.clipboardData = Base64Of(fragment);
-            copied = true;
-        }
-        wxTheClipboard->Close();
-    }
-    if (!copied)
-        Tell("Clipboard failed", "Message");
+    texts.clipboardData = Base64Of(fragment);
 }
 
 void tqSaveFigureToDBDialog::SubmitToGallery(const SavedTexts& texts, int32_t category)

@@ -69,6 +69,7 @@ public:
 private:
     void OnCommand(wxCommandEvent& event);
     void OnTitleEnter(wxCommandEvent& event);
+    void OnGalleryTick(wxCommandEvent& event);
     void OpenCategoryExplorer();
     // Selects the document's category, or the first item for none.
     void SelectDocumentCategory();

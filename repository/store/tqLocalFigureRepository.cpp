@@ -6,6 +6,9 @@
 #include "repository/RepositoryPictures.h"
 #include "widgets/ProgramFolder.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,9 +16,12 @@
 #include <set>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <utility>
 #include <wx/intl.h>
+#include <wx/utils.h>
 
 enum tqLocalFigureRepository::Statement : int
 {
@@ -46,6 +52,7 @@ enum tqLocalFigureRepository::Statement : int
     PathOfCategoryForCaller, // S25
     FigureIdOfName,          // S26
     ParentOfCategory,
+    CountAllFiguresOfCategory,
 };
 
 namespace
@@ -102,6 +109,7 @@ const char* const StatementTexts[] = {
     "SELECT id FROM figures WHERE name = @name COLLATE NOCASE AND categoryId = @categoryId AND userCreated = "
     "@userCreated",
     "SELECT parentId FROM categories WHERE id = @id;",
+    "SELECT COUNT(*) FROM figures WHERE categoryId = @categoryId;",
 };
 #undef QUORRIN_CATEGORY_TREE
 
@@ -133,6 +141,55 @@ void SplitPath(const wxString& path, wxString& parentPath, wxString& name)
     }
     parentPath = path.substr(0, slash + 1);
     name = path.substr(slash + 1);
+}
+
+const char* const GalleryFileName = "FigureGallery.db";
+
+// The user's data folder as the XDG base directories define it: a relative
+// XDG_DATA_HOME is to be ignored.
+wxString UserDataFolder()
+{
+    wxString folder;
+    if (wxGetEnv("XDG_DATA_HOME", &folder) && folder.StartsWith("/"))
+        return folder;
+    return wxGetHomeDir() + "/.local/share";
+}
+
+// Copies the file's bytes into the open descriptor; false on any failure.
+bool CopyInto(const std::string& source, int target)
+{
+    const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0)
+        return false;
+    bool copied = true;
+    char buffer[64 * 1024];
+    for (;;)
+    {
+        const ssize_t count = ::read(from, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+        {
+            copied = count == 0;
+            break;
+        }
+        for (ssize_t written = 0; written < count;)
+        {
+            const ssize_t step = ::write(target, buffer + written, static_cast<size_t>(count - written));
+            if (step < 0 && errno == EINTR)
+                continue;
+            if (step <= 0)
+            {
+                copied = false;
+                break;
+            }
+            written += step;
+        }
+        if (!copied)
+            break;
+    }
+    ::close(from);
+    return copied && ::fsync(target) == 0;
 }
 
 wxString CorruptionMessage()
@@ -274,6 +331,8 @@ tqLocalFigureRepository::tqLocalFigureRepository(bool inactive, const wxString& 
         open = true;
         return;
     }
+    if (path == DefaultDatabasePath())
+        PrepareDefaultDatabase();
     open = OpenDatabase(path);
     if (!open)
         ShowRepositoryMessage(CorruptionMessage(), MessageTitle);
@@ -288,7 +347,49 @@ tqLocalFigureRepository::~tqLocalFigureRepository()
 
 wxString tqLocalFigureRepository::DefaultDatabasePath()
 {
-    return GetProgramFolder() + "FigureGallery.db";
+    return UserDataFolder() + "/" + wxString(ApplicationName) + "/" + GalleryFileName;
+}
+
+wxString tqLocalFigureRepository::ShippedDatabasePath()
+{
+    return GetProgramFolder() + GalleryFileName;
+}
+
+bool tqLocalFigureRepository::PrepareDefaultDatabase()
+{
+    namespace fs = std::filesystem;
+    const fs::path target(std::string(DefaultDatabasePath().fn_str()));
+    std::error_code error;
+    // Whatever is there, a damaged file or a link included, is the user's.
+    if (fs::symlink_status(target, error).type() != fs::file_type::not_found)
+        return true;
+    const std::string shipped(ShippedDatabasePath().fn_str());
+    if (!fs::is_regular_file(shipped, error))
+        return false;
+    const fs::path folder = target.parent_path();
+    // A folder made here is the user's alone.
+    if (fs::create_directories(folder, error))
+        ::chmod(folder.c_str(), S_IRWXU);
+    // Copied under a name of its own and linked into place: a gallery that
+    // another run made meanwhile is never replaced, and a half-copied file
+    // never stands where the program looks.
+    std::string scratch = (folder / ".FigureGallery.db-XXXXXX").string();
+    const int copy = ::mkstemp(scratch.data());
+    if (copy < 0)
+        return false;
+    const bool copied = CopyInto(shipped, copy);
+    ::close(copy);
+    if (copied)
+        ::link(scratch.c_str(), target.c_str());
+    ::unlink(scratch.c_str());
+    return fs::symlink_status(target, error).type() != fs::file_type::not_found;
+}
+
+bool tqLocalFigureRepository::IsWritable() const
+{
+    if (inactive)
+        return true;
+    return open && database != nullptr && sqlite3_db_readonly(database, "main") == 0;
 }
 
 bool tqLocalFigureRepository::OpenDatabase(const wxString& path)
@@ -477,6 +578,16 @@ bool tqLocalFigureRepository::Search(std::vector<tqRepositoryFigure*>& figures, 
 
 int32_t tqLocalFigureRepository::CountFigures(int32_t categoryId)
 {
+    return CountInBranch(categoryId, CountFiguresOfCategory);
+}
+
+int32_t tqLocalFigureRepository::CountFiguresInBranch(int32_t categoryId)
+{
+    return CountInBranch(categoryId, CountAllFiguresOfCategory);
+}
+
+int32_t tqLocalFigureRepository::CountInBranch(int32_t categoryId, int countStatement)
+{
     if (inactive || !open)
         return 0;
     // The category and every one below it, each once even in a damaged
@@ -495,7 +606,7 @@ int32_t tqLocalFigureRepository::CountFigures(int32_t categoryId)
                 if (const int32_t child = children.ColumnInt(1); seen.insert(child).second)
                     pending.push_back(child);
         }
-        Use figures(statements[CountFiguresOfCategory]);
+        Use figures(statements[countStatement]);
         figures.Int("@categoryId", id);
         if (figures.Row())
             count += figures.ColumnInt(0);

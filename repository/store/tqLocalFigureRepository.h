@@ -13,9 +13,12 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The figure store on the user's machine: the SQLite file "FigureGallery.db"
-// beside the program, with the tables figures and categories (the schema is
-// repository/store/FigureGallery.sql; the program never creates the file, a
-// table or an index). Every statement is prepared once when the store opens
+// in the user's data folder, with the tables figures and categories (the
+// schema is repository/store/FigureGallery.sql; the program never creates a
+// table or an index). The user's file is made on first use as a copy of the
+// empty gallery installed beside the program, which is only ever read, so
+// that an installation that cannot be written still saves figures and each
+// user keeps their own. Every statement is prepared once when the store opens
 // and run with bound parameters; no SQL text is ever built from data.
 //
 // An inactive store (the import dialog's when it shows the online
@@ -27,16 +30,27 @@ struct sqlite3_stmt;
 class tqLocalFigureRepository : public tqAbstractFigureRepository
 {
 public:
-    // Opens the program folder's "FigureGallery.db" unless inactive.
+    // Opens the user's gallery unless inactive.
     explicit tqLocalFigureRepository(bool inactive);
-    // Opens the gallery at the path unless inactive.
+    // Opens the gallery at the path unless inactive; the user's gallery is
+    // made first when the path is its and it does not exist yet.
     tqLocalFigureRepository(bool inactive, const wxString& path);
     ~tqLocalFigureRepository() override;
 
-    // The gallery beside the program.
+    // The user's gallery: "FigureGallery.db" in the program's folder of the
+    // user's data ($XDG_DATA_HOME/Quorrin, else ~/.local/share/Quorrin).
     static wxString DefaultDatabasePath();
+    // The empty gallery installed beside the program.
+    static wxString ShippedDatabasePath();
+    // Makes the user's gallery as a copy of the installed one unless a file
+    // is at its place already, which is never replaced; false when there is
+    // none afterwards.
+    static bool PrepareDefaultDatabase();
 
     bool IsOpen() const { return open; }
+    // Whether an open store can be written: false for a file that only
+    // opened for reading (write-protected, or on a read-only file system).
+    bool IsWritable() const;
 
     bool GetCategories(std::vector<tqRepositoryCategory*>& categories, int32_t parentId) override;
     // The category's figures are added, then the duplicate pass
@@ -57,6 +71,9 @@ public:
 
     // Counts downloaded figures too from now on.
     void SetCountAllFigures();
+    // Every figure, the user's and downloaded ones, in the category and in
+    // every category below it: what deleting the category deletes.
+    int32_t CountFiguresInBranch(int32_t categoryId);
 
     // Remember a category or figure for the next Paste; 0 is refused.
     bool CutCategory(int32_t id);
@@ -134,6 +151,9 @@ private:
     bool Prepare(int statement, const char* sql);
     // Recomputes every stored path from the root down.
     bool RefreshPaths();
+    // The figures the count statement finds in the category and in every
+    // category below it.
+    int32_t CountInBranch(int32_t categoryId, int countStatement);
     // The category's parent; false when there is no such category.
     bool ParentOf(int32_t id, int32_t& parent);
     // The id of the category of the path (/A/B), "/" giving the root; -1
@@ -143,7 +163,7 @@ private:
     // Both ways of storing a figure; replacedId 0 replaces none.
     bool StoreFigure(tqRepositoryFigure& figure, int32_t userCreated, int32_t replacedId);
 
-    static constexpr int StatementCount = 27;
+    static constexpr int StatementCount = 28;
 
     sqlite3* database = nullptr;
     std::array<sqlite3_stmt*, StatementCount> statements{};

@@ -1,6 +1,7 @@
 #include "repository/store/wxHTTPEx.h"
 
 #include "platform/ProgramVersion.h"
+#include "platform/TranslatedFormat.h"
 #include "platform/UrlEncode.h"
 #include "widgets/Base64.h"
 
@@ -11,9 +12,14 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
+#include <wx/thread.h>
+#include <wx/toplevel.h>
 
 namespace
 {
@@ -134,7 +140,151 @@ void ShowIssue(const wxString& text)
 {
     wxMessageBox(text, "Message", wxOK | wxCENTRE);
 }
+
+struct MultiDeleter
+{
+    void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+};
+using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
+
+// The host of a full address ("scheme://host[:port]/path"), as the wait's
+// window names it.
+wxString HostOf(const wxString& address)
+{
+    wxString rest = address.AfterFirst(':');
+    while (rest.StartsWith("/"))
+        rest.Remove(0, 1);
+    return rest.BeforeFirst('/').BeforeFirst(':');
+}
+
+// How long a wait goes before its window with Cancel shows, and how long
+// one look at the sockets may last before the windows get their turn.
+constexpr std::chrono::milliseconds QuietWait{400};
+constexpr int SocketSlice = 20;
+
+// Runs the transfer of the easy handle, asking the wait before each look
+// at the sockets whether to go on; the transfer's result, or
+// CURLE_ABORTED_BY_CALLBACK once the wait says stop.
+CURLcode Perform(CURL* easy, const std::function<bool()>& goOn)
+{
+    MultiHandle multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode result = CURLE_OK;
+    int running = 1;
+    while (running > 0)
+    {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+        {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0)
+            break;
+        if (!goOn())
+        {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, SocketSlice, nullptr);
+    }
+    if (running == 0)
+    {
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi.get(), &left))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
+                result = message->data.result;
+    }
+    curl_multi_remove_handle(multi.get(), easy);
+    return result;
+}
 } // namespace
+
+// While a request waits on the GUI thread, the program's windows go on
+// painting, and after a moment a window tells what is waited for, with a
+// Cancel button. The other windows take no input meanwhile, so nothing the
+// user does can start another request or close what this one's caller
+// holds. Off the GUI thread a wait only counts.
+class wxHTTPEx::Wait
+{
+public:
+    explicit Wait(const wxString& host)
+        : host(host), gui(wxTheApp != nullptr && wxTheApp->IsGUI() && wxThread::IsMain()),
+          start(std::chrono::steady_clock::now())
+    {
+        // The windows paint, but what the program posted to itself waits
+        // until the exchange is over: it may act on what the caller holds.
+        if (gui && depth++ == 0)
+            wxTheApp->SuspendProcessingOfPendingEvents();
+    }
+    ~Wait()
+    {
+        window.reset();
+        if (gui && --depth == 0)
+            wxTheApp->ResumeProcessingOfPendingEvents();
+    }
+    Wait(const Wait&) = delete;
+    Wait& operator=(const Wait&) = delete;
+
+    // Gives the windows their turn; false once the user cancelled. A wait
+    // whose caller shows progress of its own shows no window.
+    bool Tick(bool mayShowWindow = true)
+    {
+        if (!gui || cancelled)
+            return !cancelled;
+        if (!window && mayShowWindow && std::chrono::steady_clock::now() - start >= QuietWait)
+        {
+            wxWindow* active = wxGetActiveWindow();
+            window = std::make_unique<wxProgressDialog>(
+                wxGetTranslation(ApplicationName),
+                wxString::Format(CatalogueFormatText("Waiting for %s..."), host), 100,
+                active != nullptr ? wxGetTopLevelParent(active) : nullptr,
+                wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+        }
+        if (window)
+            // Pulsing lets the window and the others paint and the Cancel
+            // button be pressed.
+            cancelled = !window->Pulse();
+        else
+        {
+            wxEventLoopGuarantor loop;
+            if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
+                active->YieldFor(wxEVT_CATEGORY_UI);
+        }
+        return !cancelled;
+    }
+    // Waits the time out, giving the windows their turn meanwhile; false
+    // once the user cancelled.
+    bool Pause(std::chrono::milliseconds pause)
+    {
+        const auto end = std::chrono::steady_clock::now() + pause;
+        while (std::chrono::steady_clock::now() < end)
+        {
+            if (!Tick())
+                return false;
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+                std::chrono::milliseconds(SocketSlice), end - std::chrono::steady_clock::now()));
+        }
+        return Tick();
+    }
+    bool Cancelled() const { return cancelled; }
+
+private:
+    static wxString CatalogueFormatText(const char* english)
+    {
+        return wxString(
+            TrustedFormat(wxGetTranslation(english).ToStdWstring(), wxString(english).ToStdWstring()));
+    }
+
+    // Waits in progress on the GUI thread, one inside another.
+    static inline int depth = 0;
+
+    wxString host;
+    const bool gui;
+    const std::chrono::steady_clock::time_point start;
+    std::unique_ptr<wxProgressDialog> window;
+    bool cancelled = false;
+};
 
 wxHTTPEx::wxHTTPEx()
 {
@@ -152,15 +302,23 @@ bool wxHTTPEx::ConnectWithRetry(const wxString& host, uint16_t port, bool)
     timeout = ConnectTimeout;
     while (true)
     {
-        for (int failed = 0; failed < AttemptsPerCycle; ++failed)
         {
-            if (AttemptConnect())
-                return connected = true;
-            const auto pause = std::chrono::duration_cast<std::chrono::milliseconds>(PauseAfterFailure);
-            if (pauseHook)
-                pauseHook(pause);
-            else
-                std::this_thread::sleep_for(pause);
+            // One wait for a whole cycle of attempts: its window stays up
+            // from one attempt to the next.
+            Wait wait(host);
+            for (int failed = 0; failed < AttemptsPerCycle; ++failed)
+            {
+                if (AttemptConnect(wait))
+                    return connected = true;
+                // The user gave up waiting: no question, the request fails.
+                if (wait.Cancelled())
+                    return false;
+                const auto pause = std::chrono::duration_cast<std::chrono::milliseconds>(PauseAfterFailure);
+                if (pauseHook)
+                    pauseHook(pause);
+                else if (!wait.Pause(pause))
+                    return false;
+            }
         }
         if (!AskRetry())
             return false;
@@ -332,7 +490,28 @@ bool wxHTTPEx::Fetch(const wxString& address, const Sink& sink, const Progress& 
     curl_easy_setopt(handle.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle.get(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeout.count()));
 
-    const CURLcode code = curl_easy_perform(handle.get());
+    // A caller that shows its own progress is asked instead of a window
+    // of the wait's own.
+    Wait wait(HostOf(address));
+    const CURLcode code = Perform(handle.get(),
+                                  [&]
+                                  {
+                                      if (progress)
+                                      {
+                                          if (!progress())
+                                          {
+                                              transfer.stopped = true;
+                                              return false;
+                                          }
+                                          return wait.Tick(false);
+                                      }
+                                      if (!wait.Tick())
+                                      {
+                                          transfer.stopped = true;
+                                          return false;
+                                      }
+                                      return true;
+                                  });
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &responseCode);
     error = ErrorOf(code, transfer);
     return error == NoError;
@@ -359,7 +538,7 @@ void wxHTTPEx::Prepare(void* handle, const std::string& address) const
     curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.c_str());
 }
 
-bool wxHTTPEx::AttemptConnect()
+bool wxHTTPEx::AttemptConnect(Wait& wait)
 {
     EasyHandle handle(curl_easy_init());
     if (!handle || host.empty())
@@ -369,8 +548,8 @@ bool wxHTTPEx::AttemptConnect()
     }
     Prepare(handle.get(), AddressOf("/").utf8_string());
     curl_easy_setopt(handle.get(), CURLOPT_CONNECT_ONLY, 1L);
-    const CURLcode code = curl_easy_perform(handle.get());
-    error = code == CURLE_OK ? NoError : ConnectionError;
+    const CURLcode code = Perform(handle.get(), [&wait] { return wait.Tick(); });
+    error = code == CURLE_OK ? NoError : (wait.Cancelled() ? StoppedError : ConnectionError);
     return code == CURLE_OK;
 }
 

@@ -11,13 +11,15 @@
 
 class wxGauge;
 
-// The program's HTTP client, over libcurl's easy interface. One object
-// serves one exchange with one server: connect (retrying and asking the
-// user whether to go on), set headers and form fields, then read the reply
-// in one of three ways. A request with form fields is a POST with them as
-// its body, one without is a GET. Everything blocks the calling (GUI)
-// thread; the gauge handed to a reader is pulsed and repainted while the
-// reply arrives.
+// The program's HTTP client, over libcurl. One object serves one exchange
+// with one server: connect (retrying and asking the user whether to go on),
+// set headers and form fields, then read the reply in one of three ways. A
+// request with form fields is a POST with them as its body, one without is
+// a GET. A call returns when its exchange is over, but on the GUI thread
+// the windows keep processing their events meanwhile: they paint, and a
+// wait longer than a moment shows a window with Cancel, which ends the
+// exchange as failed (the other windows take no input while it waits). The
+// gauge handed to a reader is pulsed and repainted while the reply arrives.
 //
 // Replies are capped at ReplyLimit bytes: a longer one fails as an error.
 // TLS always verifies the server's certificate and host name against the
@@ -37,7 +39,7 @@ public:
         StatusError,
         // The reply was longer than ReplyLimit.
         TooLargeError,
-        // The caller stopped the transfer.
+        // The caller, or the user with the wait's Cancel, stopped it.
         StoppedError,
         // Any other failure of the transfer (TLS included).
         TransferError,
@@ -99,7 +101,9 @@ public:
 
     // Receives a reply's bytes as they arrive; false stops the transfer.
     using Sink = std::function<bool(const char* bytes, size_t count)>;
-    // Asked now and then while a transfer waits or runs; false stops it.
+    // Asked now and then while a transfer waits or runs; false stops it. A
+    // caller that hands one shows its own progress, and no wait window
+    // shows.
     using Progress = std::function<bool()>;
     // Sends the request to the full address ("scheme://host[:port]/path")
     // and hands the reply's bytes to the sink. True when the whole reply
@@ -124,8 +128,9 @@ public:
     static Pause SetPause(Pause pause);
 
 private:
-    // One connect-only attempt at the host.
-    bool AttemptConnect();
+    class Wait;
+    // One connect-only attempt at the host, waiting through the wait.
+    bool AttemptConnect(Wait& wait);
     // The bytes of the path's reply in chunks (zero bytes cut as ReadReply
     // says); false after an error.
     bool ReadChunks(std::string& bytes, const wxString& path, wxGauge* gauge);

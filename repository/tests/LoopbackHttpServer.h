@@ -19,7 +19,9 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -61,6 +63,13 @@ public:
         // pause between them: a slow download.
         size_t pieceSize = 0;
         std::chrono::milliseconds piecePause{0};
+        // Holds the answer back until the test sets the flag (or the server
+        // stops; after a minute at most, so that a client that never lets
+        // the test go on cannot hang the run).
+        std::shared_ptr<std::atomic<bool>> heldUntil;
+        // Called on the server's thread once the request is read, before
+        // the answer is held or sent.
+        std::function<void()> onRequest;
     };
 
     LoopbackHttpServer()
@@ -123,6 +132,8 @@ public:
     }
     // Connections accepted, with or without a request in them.
     size_t ConnectionCount() const { return connections; }
+    // Replies sent in full.
+    size_t AnswerCount() const { return answers; }
     // Waits until the server has accepted at least this many connections
     // (the client's connect returns before the server's accept): false when
     // they have not come within a few seconds.
@@ -279,9 +290,15 @@ private:
             else
                 reply = fallback;
         }
+        if (reply.onRequest)
+            reply.onRequest();
         auto end = std::chrono::steady_clock::now() + reply.delay;
         while (!stopping && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto heldEnd = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (reply.heldUntil && !*reply.heldUntil && !stopping &&
+               std::chrono::steady_clock::now() < heldEnd)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         if (reply.closeWithoutAnswer || stopping)
             return;
         long long length = reply.announcedLength >= 0 ? reply.announcedLength
@@ -298,6 +315,7 @@ private:
             if (!SendAll(connection, reply.body.substr(start, piece)))
                 return;
         }
+        ++answers;
         ::shutdown(connection, SHUT_WR);
         // Lets the client read everything before the socket closes.
         WaitReadable(connection, std::chrono::seconds(2));
@@ -320,6 +338,7 @@ private:
     uint16_t port = 0;
     std::atomic<bool> stopping{false};
     std::atomic<size_t> connections{0};
+    std::atomic<size_t> answers{0};
     mutable std::mutex mutex;
     std::deque<Reply> script;
     Reply fallback{404, "", "text/plain"};

@@ -43,8 +43,11 @@ bool tqUpdateChecker::Check(int flags)
     if (result == -1)
     {
         result = NoAnswer;
+        // A service that is not there is never asked.
+        serviceSetUp = IsProductServiceSetUp();
         wxString address;
-        if (wxConfigBase::Get(false) != nullptr && BuildRequestUrl(address) && (IsDue() || (flags & ForceFlag)))
+        if (serviceSetUp && wxConfigBase::Get(false) != nullptr && BuildRequestUrl(address) &&
+            (IsDue() || (flags & ForceFlag)))
         {
             if (Ask(address))
                 StoreCheckDate();
@@ -125,7 +128,12 @@ bool tqUpdateChecker::ShowResult(int answer, int flags)
     switch (answer)
     {
     case NoAnswer:
-        if (flags & ReportAllFlag)
+        if ((flags & ReportAllFlag) && !serviceSetUp)
+        {
+            wxMessageDialog box(nullptr, UpdateServiceNotSetUpText(), ProductName(), wxOK | wxICON_INFORMATION);
+            box.ShowModal();
+        }
+        else if (flags & ReportAllFlag)
         {
             tqCustomDialog box(nullptr, _("Update Error"),
                                wxString::Format(CatalogueFormat("<p>%s is unable to connect to the internet to check "

@@ -63,6 +63,9 @@ public:
 
     // -1 until the first Check.
     int32_t result = -1;
+    // Whether the service was there to be asked at the first Check: a
+    // product address in the reserved ".invalid" domain names none.
+    bool serviceSetUp = true;
     wxString url;
     int64_t size = 0;
     wxString hash;

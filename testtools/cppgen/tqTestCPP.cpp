@@ -22,7 +22,8 @@ bool tqTestCPP::Generate(const wxString& outputPath, std::vector<wxString> paths
     if (!generator.OpenOutput(outputPath, false))
         return false;
     generator.WriteFileHeader();
-    // A description that fails to parse keeps what it wrote before.
+    // A description that fails to parse keeps what it wrote before, its
+    // open document closed.
     for (const wxString& path : paths)
         generator.ProcessFile(path);
     generator.WriteMain();
@@ -119,26 +120,78 @@ void tqTestCPP::WriteFileHeader()
     Line(L"");
 }
 
-void tqTestCPP::BeginFunction(const std::wstring& name)
+void tqTestCPP::BeginDocument(const std::wstring& name)
 {
+    if (inFunction)
+    {
+        ++nestedDocuments;
+        WriteComment(L"Skipped document: it lies inside another document");
+        return;
+    }
+    BeginFunction(name);
+}
+
+void tqTestCPP::EndDocument()
+{
+    if (nestedDocuments > 0)
+    {
+        --nestedDocuments;
+        return;
+    }
+    if (!inFunction)
+        return;
+    WriteResolve();
+    WriteValidation();
+    EndFunction();
+}
+
+bool tqTestCPP::BeginFunction(const std::wstring& name)
+{
+    if (inFunction)
+    {
+        WriteComment(L"Skipped function: another one is open");
+        return false;
+    }
+    // Two functions of one name, or one of a reserved name, would not
+    // compile: a suffix sets each apart.
+    std::wstring unique = IsReservedName(name) ? name + L"_test" : name;
+    for (int suffix = 2; std::find(functionNames.begin(), functionNames.end(), unique) != functionNames.end();
+         ++suffix)
+        unique = name + L"_" + std::to_wstring(suffix);
     if (opened)
     {
-        Line(L"void " + name + L"()");
+        Line(L"void " + unique + L"()");
         Line(L"{");
         Line(L"\tOrbrelEngine engine;");
         Line(L"\tFullSubstituteAndSimplifyMorpher mm;");
         Line(L"\tbool success;\n");
-        Line(L"\tFunctionHeaderMessage(\"" + EscapeLiteral(name) + L"\");\n");
-        functionNames.push_back(name);
+        Line(L"\tFunctionHeaderMessage(\"" + EscapeLiteral(unique) + L"\");\n");
+        functionNames.push_back(unique);
     }
     measurements.clear();
+    declared.clear();
     resolved = false;
+    inFunction = true;
+    return true;
 }
 
 void tqTestCPP::EndFunction()
 {
     Line(L"\tFunctionFooterMessage();");
     Line(L"}\n");
+    inFunction = false;
+    declared.clear();
+}
+
+void tqTestCPP::CloseOpenDocument()
+{
+    nestedDocuments = 0;
+    if (!inFunction)
+        return;
+    WriteComment(L"The description broke off inside this document");
+    WriteResolve();
+    WriteValidation();
+    EndFunction();
 }
 
 void tqTestCPP::WriteResolve()
@@ -256,9 +309,51 @@ std::wstring tqTestCPP::EscapeLiteral(const std::wstring& text)
 
 bool tqTestCPP::IsIdentifierText(const std::wstring& text)
 {
-    return std::all_of(text.begin(), text.end(), [](wchar_t c) {
-        return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'_';
-    });
+    return std::all_of(text.begin(), text.end(),
+                       [](wchar_t c) {
+                           return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') ||
+                                  (c >= L'0' && c <= L'9') || c == L'_';
+                       });
+}
+
+bool tqTestCPP::IsReservedName(const std::wstring& name)
+{
+    static const std::set<std::wstring> reserved{
+        // C++'s keywords and alternative tokens.
+        L"alignas", L"alignof", L"and", L"and_eq", L"asm", L"auto", L"bitand", L"bitor", L"bool", L"break",
+        L"case", L"catch", L"char", L"char8_t", L"char16_t", L"char32_t", L"class", L"compl", L"concept",
+        L"const", L"consteval", L"constexpr", L"constinit", L"const_cast", L"continue", L"co_await",
+        L"co_return", L"co_yield", L"decltype", L"default", L"delete", L"do", L"double", L"dynamic_cast",
+        L"else", L"enum", L"explicit", L"export", L"extern", L"false", L"float", L"for", L"friend", L"goto",
+        L"if", L"inline", L"int", L"long", L"mutable", L"namespace", L"new", L"noexcept", L"not", L"not_eq",
+        L"nullptr", L"operator", L"or", L"or_eq", L"private", L"protected", L"public", L"register",
+        L"reinterpret_cast", L"requires", L"return", L"short", L"signed", L"sizeof", L"static",
+        L"static_assert", L"static_cast", L"struct", L"switch", L"template", L"this", L"thread_local",
+        L"throw", L"true", L"try", L"typedef", L"typeid", L"typename", L"union", L"unsigned", L"using",
+        L"virtual", L"void", L"volatile", L"wchar_t", L"while", L"xor", L"xor_eq", L"final", L"override",
+        L"import", L"module",
+        // The program's own function, and names of the headers' that are
+        // macros in lower case.
+        L"main", L"errno", L"stdin", L"stdout", L"stderr", L"assert", L"std",
+        // The support headers' names (testtools/cpp-support).
+        L"quorrin_test_support", L"OrbrelEngine", L"ZRGObject", L"ZRReal", L"SymScalar", L"graph_result",
+        L"bzAngleQuadrant", L"FullSubstituteAndSimplifyMorpher", L"SupportText", L"SupportLine",
+        L"SupportObject", L"ScalarData", L"ObjectData", L"EngineData", L"LineData", L"FunctionHeaderMessage",
+        L"FunctionFooterMessage", L"ResolveConstraintMessage", L"ConstraintErrorMessage",
+        L"MeasurementErrorMessage", L"CreateSymScalar", L"ValidateMeasurement", L"FailureCount", L"engine",
+        L"mm", L"success", L"result"};
+    if (reserved.count(name) > 0)
+        return true;
+    // Macros are written in capitals, types end in "_t", and names with a
+    // "_" before a capital or a doubled "_" belong to the implementation.
+    const bool capitals =
+        name.size() >= 2 &&
+        std::none_of(name.begin(), name.end(), [](wchar_t c) { return c >= L'a' && c <= L'z'; }) &&
+        std::any_of(name.begin(), name.end(), [](wchar_t c) { return c >= L'A' && c <= L'Z'; });
+    const bool type = name.size() > 2 && name.compare(name.size() - 2, 2, L"_t") == 0;
+    const bool implementation = name.find(L"__") != std::wstring::npos ||
+                                (name.size() > 1 && name[0] == L'_' && name[1] >= L'A' && name[1] <= L'Z');
+    return capitals || type || implementation;
 }
 
 bool tqTestCPP::IsDecimalNumber(const std::wstring& text)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include <wx/string.h>
+#include <set>
 
 // Writes one C++ test program from test descriptions: each "document" of a
 // description becomes a test function that builds the figure through the
@@ -21,7 +22,13 @@
 // literals escaped for C++; ids and object references must be identifiers
 // (ASCII letters, digits, "_") and coordinates decimal numbers, and an
 // element that breaks this is not written, a comment line naming its kind
-// standing in its place.
+// standing in its place. What is written always compiles: an element that
+// uses an object its function does not hold (one skipped, missing or made
+// later), or would declare a variable its function holds already, is
+// skipped the same way, as is one outside any document and a document
+// inside another; a function name that is taken, reserved or a name of the
+// support headers gets a suffix; a document that a broken description
+// leaves open is closed.
 class tqTestCPP
 {
 public:
@@ -54,7 +61,14 @@ public:
     bool ProcessBytes(const void* bytes, size_t length);
 
     void WriteFileHeader();
-    void BeginFunction(const std::wstring& name);
+    // The start and the end of a "document" element: a function begins
+    // and ends, unless the document lies inside another.
+    void BeginDocument(const std::wstring& name);
+    void EndDocument();
+    // Begins the function under the name, made unique and kept clear of
+    // reserved names, unless a function is open (then it writes only a
+    // comment and answers false).
+    bool BeginFunction(const std::wstring& name);
     void EndFunction();
     void WriteResolve();
     void WriteValidation();
@@ -112,6 +126,11 @@ public:
     static std::wstring EscapeLiteral(const std::wstring& text);
     // ASCII letters, digits and "_" only (the empty text too).
     static bool IsIdentifierText(const std::wstring& text);
+    // Names a generated function or variable must not take: C++'s keywords,
+    // "main", the names of the support headers, and the names of the kinds
+    // that the standard library's headers use for macros and types (all
+    // capitals, a trailing "_t", "_" and a capital or "__").
+    static bool IsReservedName(const std::wstring& name);
     static bool IsDecimalNumber(const std::wstring& text);
 
     class TXH_Base
@@ -148,6 +167,14 @@ private:
     // False, with the comment line that stands in for the element, unless
     // every id and reference is an identifier.
     bool Identifiers(const wchar_t* kind, std::initializer_list<const std::wstring*> texts);
+    // False, with the comment line that stands in for the element, unless
+    // a function is open, it holds every object the element uses and none
+    // of the variables the element declares; true records the declared
+    // ones.
+    bool Fits(const wchar_t* kind, std::initializer_list<std::wstring> uses,
+              std::initializer_list<std::wstring> declares);
+    // Closes a document that the description left open.
+    void CloseOpenDocument();
 
     tqXMLParser parser;
     bool handlersRegistered = false;
@@ -157,6 +184,11 @@ private:
     wxString outputPath;
     std::vector<std::wstring> output;
     std::vector<std::wstring> functionNames;
+    // The variables the open function declared; whether one is open, and
+    // how deep inside it documents are nested.
+    std::set<std::wstring> declared;
+    bool inFunction = false;
+    int nestedDocuments = 0;
     std::vector<std::wstring> parents;
     std::map<std::wstring, SymScalar> scalars;
     std::map<std::wstring, SymScalar> measurements;

@@ -3,11 +3,10 @@
 // Constraints and measures gather their "parent" and "symscalar" children
 // and are written at their end.
 
-#include "testtools/cppgen/tqTestCPP.h"
-
 #include "algebra/expr/SymExpression.h"
 #include "algebra/expr/SymExpressionObject.h"
 #include "mathlayout/MathMLTextEntry.h"
+#include "testtools/cppgen/tqTestCPP.h"
 
 #include <cerrno>
 #include <climits>
@@ -112,14 +111,9 @@ public:
     using TXH_Base::TXH_Base;
     void StartElement(const std::wstring&, tqXMLAttributeTable& a) override
     {
-        owner->BeginFunction(FunctionName(a[L"name"]));
+        owner->BeginDocument(FunctionName(a[L"name"]));
     }
-    void EndElement(const std::wstring&, std::wstring) override
-    {
-        owner->WriteResolve();
-        owner->WriteValidation();
-        owner->EndFunction();
-    }
+    void EndElement(const std::wstring&, std::wstring) override { owner->EndDocument(); }
 };
 
 class tqTestCPP::TXH_SymScalar : public tqTestCPP::TXH_Base, public tqXMLHandler
@@ -249,17 +243,23 @@ void tqTestCPP::RegisterHandlers()
 bool tqTestCPP::ProcessFile(const wxString& path)
 {
     RegisterHandlers();
-    return parser.ParseFile(path.ToStdWstring());
+    const bool read = parser.ParseFile(path.ToStdWstring());
+    CloseOpenDocument();
+    return read;
 }
 
 bool tqTestCPP::ProcessText(const std::wstring& text)
 {
     RegisterHandlers();
-    return parser.ParseString(text);
+    const bool read = parser.ParseString(text);
+    CloseOpenDocument();
+    return read;
 }
 
 bool tqTestCPP::ProcessBytes(const void* bytes, size_t length)
 {
     RegisterHandlers();
-    return parser.ParseMemory(bytes, length);
+    const bool read = parser.ParseMemory(bytes, length);
+    CloseOpenDocument();
+    return read;
 }

@@ -1,6 +1,7 @@
 // The statements each element of a test description becomes.
 
 #include "testtools/cppgen/tqTestCPP.h"
+#include <set>
 
 namespace
 {
@@ -27,6 +28,33 @@ bool tqTestCPP::Identifiers(const wchar_t* kind, std::initializer_list<const std
     return true;
 }
 
+bool tqTestCPP::Fits(const wchar_t* kind, std::initializer_list<std::wstring> uses,
+                     std::initializer_list<std::wstring> declares)
+{
+    // Statements outside a function, or on a variable the function does
+    // not hold, or declaring one twice, would not compile.
+    if (!inFunction)
+    {
+        WriteComment(std::wstring(L"Skipped ") + kind + L": it lies outside any document");
+        return false;
+    }
+    for (const std::wstring& used : uses)
+        if (declared.count(used) == 0)
+        {
+            WriteComment(std::wstring(L"Skipped ") + kind + L": it uses an object not written before it");
+            return false;
+        }
+    std::set<std::wstring> fresh;
+    for (const std::wstring& name : declares)
+        if (declared.count(name) > 0 || IsReservedName(name) || !fresh.insert(name).second)
+        {
+            WriteComment(std::wstring(L"Skipped ") + kind + L": its id names a variable already in use");
+            return false;
+        }
+    declared.insert(fresh.begin(), fresh.end());
+    return true;
+}
+
 void tqTestCPP::WritePoint(const std::wstring& name, const std::wstring& id, const std::wstring& x,
                            const std::wstring& y)
 {
@@ -37,6 +65,8 @@ void tqTestCPP::WritePoint(const std::wstring& name, const std::wstring& id, con
         WriteComment(L"Skipped point: a coordinate is not a decimal number");
         return;
     }
+    if (!Fits(L"point", {}, {Obj(id)}))
+        return;
     WriteComment(L"Add point");
     Line(L"\tZRGObject " + Obj(id) + L"=engine.AddPoint(ZRReal(" + x + L"), ZRReal(" + y + L"));");
     Line(L"\t" + Obj(id) + L"->name(\"" + EscapeLiteral(name) + L"\");");
@@ -47,6 +77,8 @@ void tqTestCPP::WriteCircle(const std::wstring& id, const std::wstring& centre, 
 {
     if (!opened || !Identifiers(L"circle", {&id, &centre, &radius}))
         return;
+    if (!Fits(L"circle", {Obj(centre), Obj(radius)}, {Obj(id)}))
+        return;
     WriteComment(L"Add circle");
     Line(L"\tZRGObject " + Obj(id) + L"=engine.AddCircle(" + Obj(centre) + L", " + Obj(radius) + L", true);");
     Line(L"");
@@ -56,6 +88,8 @@ void tqTestCPP::WriteSegment(const std::wstring& id, const std::wstring& first, 
 {
     if (!opened || !Identifiers(L"line segment", {&id, &first, &second}))
         return;
+    if (!Fits(L"line segment", {Obj(first), Obj(second)}, {Obj(id)}))
+        return;
     WriteComment(L"Add line segment");
     Line(L"\tZRGObject " + Obj(id) + L"=engine.AddSegment(" + Obj(first) + L", " + Obj(second) + L", true);");
     Line(L"");
@@ -64,6 +98,8 @@ void tqTestCPP::WriteSegment(const std::wstring& id, const std::wstring& first, 
 void tqTestCPP::WriteLocus(const std::wstring& id, const std::wstring& object, const SymScalar& parameter)
 {
     if (!opened || !Identifiers(L"locus", {&id, &object}))
+        return;
+    if (!Fits(L"locus", {Obj(object)}, {Obj(id), Bz(id)}))
         return;
     WriteComment(L"Add locus");
     Line(L"\tSymScalar " + Bz(id) + L"=CreateSymScalar(\"" + ValueText(parameter) + L"\");");
@@ -75,6 +111,8 @@ void tqTestCPP::WriteIncidence(const std::wstring& id, const std::wstring& point
 {
     if (!opened || !Identifiers(L"incidence constraint", {&id, &point, &curve}))
         return;
+    if (!Fits(L"incidence constraint", {Obj(point), Obj(curve)}, {Obj(id)}))
+        return;
     WriteComment(L"Add incidence constraint");
     Line(L"\tZRGObject " + Obj(id) + L"=engine.AddIncidence(" + Obj(point) + L", " + Obj(curve) + L", success);");
     WriteConstraintCheck(L"Incidence");
@@ -84,6 +122,8 @@ void tqTestCPP::WriteIncidence(const std::wstring& id, const std::wstring& point
 void tqTestCPP::WritePerpendicular(const std::wstring& id, const std::wstring& line1, const std::wstring& line2)
 {
     if (!opened || !Identifiers(L"perpendicular constraint", {&id, &line1, &line2}))
+        return;
+    if (!Fits(L"perpendicular constraint", {Obj(line1), Obj(line2)}, {Obj(id)}))
         return;
     WriteComment(L"Add perpendicular constraint");
     Line(L"\tZRGObject " + Obj(id) + L"=engine.AddPerpendicularConstraint(" + Obj(line1) + L", " + Obj(line2) +
@@ -95,6 +135,8 @@ void tqTestCPP::WritePerpendicular(const std::wstring& id, const std::wstring& l
 void tqTestCPP::WriteTangency(const std::wstring& id, const std::wstring& object1, const std::wstring& object2)
 {
     if (!opened || !Identifiers(L"tangency constraint", {&id, &object1, &object2}))
+        return;
+    if (!Fits(L"tangency constraint", {Obj(object1), Obj(object2)}, {Obj(id)}))
         return;
     WriteComment(L"Add tangency constraint");
     Line(L"\tZRGObject " + Obj(id) + L"=engine.AddTangency(" + Obj(object1) + L", " + Obj(object2) + L", success);");
@@ -123,6 +165,9 @@ void tqTestCPP::WriteAngleConstraint(const std::wstring& id, const std::wstring&
 {
     if (!opened || !Identifiers(L"angle constraint", {&id, &line1, &line2}))
         return;
+    if (!Fits(L"angle constraint", {Obj(line1), Obj(line2)},
+              {Obj(id), Bz(id), L"q" + id, L"q" + id + L"_1", L"q" + id + L"_2"}))
+        return;
     WriteComment(L"Add angle constraint");
     Line(L"\tSymScalar " + Bz(id) + L"=CreateSymScalar(\"" + ValueText(value) + L"\");");
     for (const std::wstring& line : QuadrantLines(id, line1, line2, quadrant))
@@ -139,6 +184,8 @@ void tqTestCPP::WriteCoordinateConstraint(const std::wstring& id, const std::wst
 {
     if (!opened || !Identifiers(L"coordinate constraint", {&id, &point}))
         return;
+    if (!Fits(L"coordinate constraint", {Obj(point)}, {Obj(id), Bz(id) + L"_x", Bz(id) + L"_y"}))
+        return;
     WriteComment(L"Add coordinate constraint");
     Line(L"\tSymScalar " + Bz(id) + L"_x=CreateSymScalar(\"" + ValueText(x) + L"\");");
     Line(L"\tSymScalar " + Bz(id) + L"_y=CreateSymScalar(\"" + ValueText(y) + L"\");");
@@ -153,6 +200,8 @@ void tqTestCPP::WriteDistanceConstraint(const std::wstring& id, const std::wstri
 {
     if (!opened || !Identifiers(L"distance constraint", {&id, &first, &second}))
         return;
+    if (!Fits(L"distance constraint", {Obj(first), Obj(second)}, {Obj(id), Bz(id)}))
+        return;
     WriteComment(L"Add distance constraint");
     Line(L"\tSymScalar " + Bz(id) + L"=CreateSymScalar(\"" + ValueText(value) + L"\");");
     Line(L"\tZRGObject " + Obj(id) + L"=engine.AddDistance(" + Obj(first) + L", " + Obj(second) + L", " + Bz(id) +
@@ -165,6 +214,8 @@ void tqTestCPP::WriteRadiusConstraint(const std::wstring& id, const std::wstring
 {
     if (!opened || !Identifiers(L"radius constraint", {&id, &circle}))
         return;
+    if (!Fits(L"radius constraint", {Obj(circle)}, {Obj(id), Bz(id)}))
+        return;
     WriteComment(L"Add radius constraint");
     Line(L"\tSymScalar " + Bz(id) + L"=CreateSymScalar(\"" + ValueText(value) + L"\");");
     Line(L"\tZRGObject " + Obj(id) + L"=engine.AddRadius(" + Obj(circle) + L", " + Bz(id) + L", success);");
@@ -176,6 +227,9 @@ void tqTestCPP::WriteAngleMeasure(const std::wstring& id, const std::wstring& li
                                   int32_t quadrant, const SymScalar& expected)
 {
     if (!opened || !Identifiers(L"angle measure", {&id, &line1, &line2}))
+        return;
+    if (!Fits(L"angle measure", {Obj(line1), Obj(line2)},
+              {Bz(id), L"q" + id, L"q" + id + L"_1", L"q" + id + L"_2"}))
         return;
     WriteResolve();
     WriteComment(L"Measure angle");
@@ -194,6 +248,8 @@ void tqTestCPP::WriteDistanceMeasure(const std::wstring& id, const std::wstring&
 {
     if (!opened || !Identifiers(L"distance measure", {&id, &first, &second}))
         return;
+    if (!Fits(L"distance measure", {Obj(first), Obj(second)}, {Bz(id)}))
+        return;
     WriteResolve();
     WriteComment(L"Measure distance");
     Line(L"\tSymScalar " + Bz(id) + L"=engine.MeasureDistance(" + Obj(first) + L", " + Obj(second) + L");");
@@ -205,6 +261,8 @@ void tqTestCPP::WriteDistanceMeasure(const std::wstring& id, const std::wstring&
 void tqTestCPP::WriteRadiusMeasure(const std::wstring& id, const std::wstring& circle, const SymScalar& expected)
 {
     if (!opened || !Identifiers(L"radius measure", {&id, &circle}))
+        return;
+    if (!Fits(L"radius measure", {Obj(circle)}, {Bz(id)}))
         return;
     WriteResolve();
     WriteComment(L"Measure radius");
@@ -218,6 +276,8 @@ void tqTestCPP::WriteCoordinateMeasure(const std::wstring& id, const std::wstrin
 {
     if (!opened || !Identifiers(L"coordinate measure", {&id, &point}))
         return;
+    if (!Fits(L"coordinate measure", {Obj(point)}, {Bz(id) + L"_x", Bz(id) + L"_y"}))
+        return;
     WriteResolve();
     WriteComment(L"Measure coordinates");
     Line(L"\tSymScalar " + Bz(id) + L"_x, " + Bz(id) + L"_y;");
@@ -228,6 +288,8 @@ void tqTestCPP::WriteCoordinateMeasure(const std::wstring& id, const std::wstrin
 void tqTestCPP::WriteEquationMeasure(const std::wstring& id, const std::wstring& curve)
 {
     if (!opened || !Identifiers(L"equation measure", {&id, &curve}))
+        return;
+    if (!Fits(L"equation measure", {Obj(curve)}, {Bz(id)}))
         return;
     WriteResolve();
     WriteComment(L"Get equation");

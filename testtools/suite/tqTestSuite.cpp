@@ -17,6 +17,8 @@
 #include "document/results/tqBackgroundEvaluate.h"
 #include "document/results/tqItemSymbolicResult.h"
 #include "geometry/values/SymVector.h"
+#include "fileformat/DocXmlSwitches.h"
+#include "fileformat/tqDocIO.h"
 
 #include <chrono>
 #include <wx/app.h>
@@ -102,16 +104,110 @@ wxString tqTestSuite::Absolute(const wxString& path)
     return name.GetFullPath();
 }
 
+namespace
+{
+// Counts the elements of one name in a text, building nothing.
+class ElementCounter : public tqXMLParser
+{
+public:
+    explicit ElementCounter(const std::wstring& name)
+    {
+        RegisterHandler(name, std::make_shared<Counting>(count));
+        SetTextGathered(false);
+    }
+
+    int count = 0;
+
+private:
+    class Counting : public tqXMLHandler
+    {
+    public:
+        explicit Counting(int& count) : count(count) {}
+        void StartElement(const std::wstring&, tqXMLAttributeTable&) override { ++count; }
+
+    private:
+        int& count;
+    };
+};
+
+// Why the parse failed, for the user.
+wxString ParseFailure(const tqXMLParser& parser)
+{
+    if (!parser.Refusal().empty())
+        return wxString::FromUTF8(parser.Refusal());
+    if (!parser.Failure().empty())
+        return "it is not well-formed XML (" + wxString::FromUTF8(parser.Failure()) + ")";
+    return "it is not well-formed XML";
+}
+
+// Documents may be saved as plain XML for the scope.
+class XmlSavingScope
+{
+public:
+    XmlSavingScope() : before(IsXmlSaving()) { SetXmlSaving(true); }
+    ~XmlSavingScope() { SetXmlSaving(before); }
+    XmlSavingScope(const XmlSavingScope&) = delete;
+    XmlSavingScope& operator=(const XmlSavingScope&) = delete;
+
+private:
+    const bool before;
+};
+} // namespace
+
 bool tqTestSuite::Run(const wxString& path)
 {
+    failure.clear();
     if (!wxFileName::FileExists(path))
+    {
+        failure = "there is no file at " + path;
         return false;
+    }
     RegisterHandlers();
     const wxFileName suite(Absolute(path));
+    // The whole suite is read once before anything runs: a suite that is
+    // no suite, or breaks off, runs nothing rather than the tests before
+    // the point where it stops being one.
+    ElementCounter check(L"test_suite");
+    if (!check.ParseFile(suite.GetFullPath().ToStdWstring()))
+    {
+        failure = ParseFailure(check);
+        return false;
+    }
+    if (check.count == 0)
+    {
+        failure = "it holds no \"test_suite\" element";
+        return false;
+    }
     // Paths inside the suite are relative to its folder.
     wxSetWorkingDirectory(suite.GetPath(wxPATH_GET_VOLUME));
-    parser.ParseFile(suite.GetFullPath().ToStdWstring());
+    if (!parser.ParseFile(suite.GetFullPath().ToStdWstring()))
+    {
+        failure = ParseFailure(parser);
+        return false;
+    }
     return true;
+}
+
+wxString tqTestSuite::OneLine(const wxString& text)
+{
+    wxString line;
+    for (const wxUniChar character : text)
+    {
+        const unsigned code = character.GetValue();
+        if (code == '\n')
+            line += "\\n";
+        else if (code == '\r')
+            line += "\\r";
+        else if (code == '\t')
+            line += "\\t";
+        else if (code < 0x20 || code == 0x7f || (code >= 0x80 && code < 0xa0))
+            line += wxString::Format("\\x%02x", code);
+        else if (code == 0x2028 || code == 0x2029)
+            line += wxString::Format("\\u%04x", code);
+        else
+            line += character;
+    }
+    return line;
 }
 
 void tqTestSuite::TXH_TestSuite::StartElement(const std::wstring&, tqXMLAttributeTable& attributes)
@@ -123,7 +219,7 @@ void tqTestSuite::TXH_TestSuite::StartElement(const std::wstring&, tqXMLAttribut
     if (!logFile.empty())
         suite->OpenLog(Absolute(logFile), append);
     suite->SetOutputDirectory(attributes[L"outdir"]);
-    suite->Log(wxString::Format("Test suite \"%s\" started", wxString(attributes[L"name"])));
+    suite->Log(wxString::Format("Test suite \"%s\" started", OneLine(attributes[L"name"])));
 }
 
 void tqTestSuite::TXH_TestSuite::EndElement(const std::wstring&, std::wstring)
@@ -140,7 +236,7 @@ void tqTestSuite::TXH_Test::StartElement(const std::wstring&, tqXMLAttributeTabl
     if (!timeoutText.empty())
         timeoutText.ToLong(&timeout, 10);
     const wxString name = attributes[L"name"];
-    suite->Log(wxString::Format("\tTest \"%s\" (%s)", name, file));
+    suite->Log(wxString::Format("\tTest \"%s\" (%s)", OneLine(name), OneLine(file)));
     suite->StartTest(name, file);
     if (!file.empty())
         suite->RunTest(Absolute(file), timeout);
@@ -174,6 +270,15 @@ void tqTestSuite::EndTest()
 
 std::unique_ptr<tqDoc> tqTestSuite::OpenDocument(const wxString& path)
 {
+    // The reader takes any XML text and makes an empty drawing of one that
+    // holds no document, which would pass every test: such a file is no
+    // test document.
+    std::vector<uint8_t> text;
+    const std::wstring file = path.ToStdWstring();
+    ElementCounter documents(L"document");
+    if (!tqDocIO::ReadFileText(file, !tqDocIO::IsPlainXmlPath(file), text) ||
+        !documents.ParseMemory(text.data(), text.size()) || documents.count == 0)
+        return nullptr;
     // The run shows nothing: a document that cannot be read is only logged
     // as such.
     auto failureBox = std::move(tqDoc::ShowOpenFailure);
@@ -222,9 +327,28 @@ bool tqTestSuite::RunTest(const wxString& path, long timeoutSeconds)
     document->VisitItemsOrdered(visitor, false);
 
     if (!outputDirectory.empty())
-        document->OnSaveDocument(outputDirectory + wxFileName(path).GetFullName());
+    {
+        const wxString target = outputDirectory + wxFileName(path).GetFullName();
+        // A document that could not be saved is a failure of its test, told
+        // in the log: the run shows no box for anyone to answer.
+        if (!SaveToOutput(*document, target))
+        {
+            const wxString line =
+                wxString::Format("ERROR: [Output] The document could not be saved to %s", OneLine(target));
+            Log("\t\t" + line);
+            RecordMismatch(line);
+        }
+    }
     document->Modify(false);
     return true;
+}
+
+bool tqTestSuite::SaveToOutput(tqDoc& document, const wxString& target)
+{
+    // The suite's documents may be plain XML, saved as they came, whether
+    // the program runs with the "xml" switch or not.
+    XmlSavingScope xml;
+    return tqDocIO::SaveDocumentFile(document, target.ToStdWstring());
 }
 
 bool tqTestSuite::OpenLog(const wxString& path, bool append)

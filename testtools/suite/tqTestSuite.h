@@ -51,9 +51,12 @@ public:
     tqTestSuite(const tqTestSuite&) = delete;
     tqTestSuite& operator=(const tqTestSuite&) = delete;
 
-    // False when no file is at the path (a folder does not count); true
-    // otherwise, whatever the parse found.
+    // Runs the suite at the path. False, running nothing, when it cannot be
+    // run: no file is at the path (a folder does not count), or the file is
+    // no suite (not well-formed XML, a document type declaration, no
+    // "test_suite" element); GetFailure then says why.
     bool Run(const wxString& path);
+    const wxString& GetFailure() const { return failure; }
     // True when both passes of the comparison ran. Virtual, and OpenLog
     // too, so that the suite reader can be run over hostile suites without
     // opening documents or writing files.
@@ -86,14 +89,23 @@ public:
     // Its status name by result state: "None", "Pending", "Partial",
     // "Complete"; empty for any other state.
     static wxString StatusText(int32_t state);
+    // A text from a suite or a document as one line of the log: line feeds,
+    // carriage returns and the other control characters written as escapes
+    // ("\n", "\r", "\t", "\x1b"), so that no text can end its line early
+    // and forge the next one.
+    static wxString OneLine(const wxString& text);
 
 private:
     void RegisterHandlers();
     // A relative path made absolute against the current directory.
     static wxString Absolute(const wxString& path);
     // Opens the document at the path without showing anything; null when
-    // it cannot be read.
+    // it cannot be read, or holds no document (another XML file, the suite
+    // itself), which the reader would take for an empty one.
     static std::unique_ptr<tqDoc> OpenDocument(const wxString& path);
+    // Saves the re-evaluated document into the output folder under its own
+    // name, as plain XML for a ".xml" name; false when it could not.
+    static bool SaveToOutput(tqDoc& document, const wxString& target);
     // Runs the application's events until no evaluation runs, polling at
     // least once and for at most the timeout.
     static void WaitForEvaluations(long timeoutSeconds);
@@ -107,6 +119,7 @@ private:
     wxFFile log;
     wxString logFileName;
     wxString outputDirectory;
+    wxString failure;
 
     tqTestSuiteListener* listener = nullptr;
     std::unique_ptr<tqTestOutcome> current;

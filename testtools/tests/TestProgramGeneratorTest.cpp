@@ -65,6 +65,10 @@ TEST_P(GeneratedLines, FollowEachOther)
 }
 
 const std::wstring Triangle = L"<point name=\"A\" id=\"3\" x=\"0\" y=\"0\"/><point name=\"B\" id=\"4\" x=\"3\" y=\"4\"/>";
+// Two segments, ids 1 and 2, for the angles.
+const std::wstring Lines = L"<point id=\"11\" x=\"0\" y=\"0\"/><point id=\"12\" x=\"1\" y=\"0\"/>"
+                           L"<point id=\"13\" x=\"0\" y=\"0\"/><point id=\"14\" x=\"0\" y=\"1\"/>"
+                           L"<line_segment id=\"1\" pt1=\"11\" pt2=\"12\"/><line_segment id=\"2\" pt1=\"13\" pt2=\"14\"/>";
 
 INSTANTIATE_TEST_SUITE_P(
     Descriptions, GeneratedLines,
@@ -85,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                    L"\t\tMeasurementErrorMessage(\"bz7\", bz7.AsString(TEST_COMPARISON_REAL_DIGITS).Text(), \"5\");",
                    L"", L"\tFunctionFooterMessage();", L"}\n"}},
         LinesCase{"AnAngleConstraintDeclaresItsQuadrantFirst",
-                  L"<document name=\"d\"><angle_constraint id=\"5\" quadrant=\"2\"><parent id=\"1\"/>"
+                  L"<document name=\"d\">" + Lines +
+                      L"<angle_constraint id=\"5\" quadrant=\"2\"><parent id=\"1\"/>"
                   L"<parent id=\"2\"/>" +
                       Value(L"value", 1) + L"</angle_constraint></document>",
                   {L"\t// Add angle constraint", L"\tSymScalar bz5=CreateSymScalar(\"1\");",
@@ -117,13 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"NamesThatCannotBeIdentifiersAreMapped",
                   L"<document name=\"2 x-y\"/><document name=\"\"/><document name=\".xml\"/>",
                   {L"void _2_x_y()"}},
-        LinesCase{"ADistanceConstraintWithOneParentPassesAnEmptySecond",
-                  L"<document name=\"d\"><distance_constraint id=\"6\"><parent id=\"3\"/>" + Value(L"value", 4) +
-                      L"</distance_constraint></document>",
-                  {L"\tSymScalar bz6=CreateSymScalar(\"4\");",
-                   L"\tZRGObject obj6=engine.AddDistance(obj3, obj, bz6, success);"}},
+        // Its missing parent would name a variable that no statement made.
+        LinesCase{"ADistanceConstraintWithOneParentIsSkipped",
+                  L"<document name=\"d\">" + Triangle + L"<distance_constraint id=\"6\"><parent id=\"3\"/>" +
+                      Value(L"value", 4) + L"</distance_constraint></document>",
+                  {L"\t// Skipped distance constraint: it uses an object not written before it"},
+                  {L"AddDistance", L"bz6"}},
         LinesCase{"AScalarDescribingAPointStoresNothing",
-                  L"<document name=\"d\"><radius_constraint id=\"6\"><parent id=\"3\"/>"
+                  L"<document name=\"d\">" + Triangle + L"<radius_constraint id=\"6\"><parent id=\"3\"/>"
                   L"<symscalar name=\"value\">&lt;math&gt;&lt;vector&gt;&lt;cn&gt;1&lt;/cn&gt;&lt;cn&gt;2&lt;/cn&gt;"
                   L"&lt;/vector&gt;&lt;/math&gt;</symscalar></radius_constraint></document>",
                   {L"\tSymScalar bz6=CreateSymScalar(\"0\");"}},
@@ -149,15 +155,22 @@ TEST(TestProgramGenerator, EachDocumentHeadStartsItsOwnResolve)
 
 TEST(TestProgramGenerator, ANewQuadrantIsTakenOnlyFromAWholeNumber)
 {
-    const std::wstring angle = L"<angle_constraint id=\"5\" quadrant=\"";
-    const std::vector<std::wstring> program = Generated(
-        L"<document name=\"d\">" + angle + L"3\"/>" + angle + L"x\"/>" + angle + L" -2\"/>" + angle +
-        L"99999999999\"/><angle_measure id=\"6\"/></document>");
+    // Each element of its own id, on the two segments, so that the
+    // program is one that compiles.
+    const std::wstring sides = L"<parent id=\"1\"/><parent id=\"2\"/>";
+    auto angle = [&](const wchar_t* id, const wchar_t* quadrant)
+    {
+        return L"<angle_constraint id=\"" + std::wstring(id) + L"\" quadrant=\"" + quadrant + L"\">" + sides +
+               L"</angle_constraint>";
+    };
+    const std::vector<std::wstring> program =
+        Generated(L"<document name=\"d\">" + Lines + angle(L"5", L"3") + angle(L"15", L"x") + angle(L"25", L" -2") +
+                  angle(L"35", L"99999999999") + L"<angle_measure id=\"6\">" + sides + L"</angle_measure></document>");
     std::vector<std::wstring> indexes;
     for (const std::wstring& line : program)
         if (line.find(L".SetIndex(") != std::wstring::npos)
             indexes.push_back(line);
-    EXPECT_EQ(indexes, (std::vector<std::wstring>{L"\tq5.SetIndex(3);", L"\tq5.SetIndex(3);", L"\tq5.SetIndex(-2);",
-                                                  L"\tq5.SetIndex(-2);", L"\tq6.SetIndex(0);"}));
+    EXPECT_EQ(indexes, (std::vector<std::wstring>{L"\tq5.SetIndex(3);", L"\tq15.SetIndex(3);", L"\tq25.SetIndex(-2);",
+                                                  L"\tq35.SetIndex(-2);", L"\tq6.SetIndex(0);"}));
 }
 } // namespace

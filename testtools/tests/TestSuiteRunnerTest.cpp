@@ -187,4 +187,139 @@ INSTANTIATE_TEST_SUITE_P(
         RunnerCase{"OutputFolderWithSeparatorTakesTheDocument", nullptr,
                    Suite("name=\"regression\" outdir=\"out/\"", Triangle), "", {},
                    [](Scratch& s) { EXPECT_TRUE(fs::exists(s.folder / "suite" / "out" / "triangle.xml")); }}));
+
+// A suite that is no suite runs nothing: no log, no test, and the reason.
+struct UnreadableCase
+{
+    const char* what;
+    std::string text;
+    const char* reason;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnreadableCase& c)
+{
+    return out << c.what;
+}
+
+class UnreadableSuites : public testing::TestWithParam<UnreadableCase>
+{
+};
+
+// Hears of every test that ran.
+class CountedTests : public tqTestSuiteListener
+{
+public:
+    void OnTestDone(const tqTestOutcome&) override { ++count; }
+    int count = 0;
+};
+
+TEST_P(UnreadableSuites, RunNothingAndSayWhy)
+{
+    const UnreadableCase& c = GetParam();
+    Scratch scratch;
+    scratch.Write("suite/suite.xml", c.text);
+    CountedTests tests;
+    tqTestSuite suite;
+    suite.SetListener(&tests);
+    EXPECT_FALSE(suite.Run((scratch.folder / "suite" / "suite.xml").string()));
+    EXPECT_TRUE(suite.GetFailure().Contains(c.reason)) << suite.GetFailure();
+    EXPECT_EQ(tests.count, 0);
+    EXPECT_FALSE(fs::exists(scratch.folder / "suite" / "run.log"));
+}
+
+const std::string LoggedStart = "<test_suite name=\"regression\" logfile=\"run.log\">" + Triangle;
+
+INSTANTIATE_TEST_SUITE_P(
+    Suites, UnreadableSuites,
+    testing::Values(UnreadableCase{"Truncated", LoggedStart + "<test name=\"circle\" fi", "not well-formed XML (line "},
+                    UnreadableCase{"PlainText", "triangle, circle and expressions", "not well-formed XML"},
+                    UnreadableCase{"AnotherRoot", "<other>" + Triangle + "</other>", "no \"test_suite\" element"},
+                    UnreadableCase{"DocumentTypeDeclaration",
+                                   "<!DOCTYPE test_suite [<!ENTITY e \"x\">]>" + LoggedStart + "</test_suite>",
+                                   "document type declaration"},
+                    UnreadableCase{"BrokenAfterATest", LoggedStart + "<test name=\"circle\"></test_suite>",
+                                   "not well-formed XML"},
+                    UnreadableCase{"Empty", "", "not well-formed XML"}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.what); });
+
+TEST(RunnerDocuments, ATestWhoseFileIsNoDocumentFails)
+{
+    Scratch scratch;
+    scratch.Write("suite/suite.xml", Suite("name=\"self\"", runner::Test("itself", "suite.xml") + runner::Test("gone", "gone.xml")));
+    struct Results : tqTestSuiteListener
+    {
+        void OnTestDone(const tqTestOutcome& outcome) override { passed.push_back(outcome.Passed()); }
+        std::vector<bool> passed;
+    } results;
+    tqTestSuite suite;
+    suite.SetListener(&results);
+    EXPECT_TRUE(suite.Run((scratch.folder / "suite" / "suite.xml").string()));
+    EXPECT_EQ(results.passed, (std::vector<bool>{false, false}));
+    EXPECT_EQ(suite.GetTestsFailed(), 2);
+}
+
+// A name or a file holding a line feed cannot end its log line early and
+// forge the next one.
+TEST(RunnerLog, ALineFeedInANameOrFileStaysOnItsLine)
+{
+    Scratch scratch;
+    const std::string forged = "&#10;2026-01-01 00:00:00 Test suite ended&#13;";
+    scratch.Write("suite/suite.xml", Suite("name=\"regression" + forged + "\" logfile=\"run.log\" mode=\"w\"",
+                                           runner::Test("triangle" + forged, "../docs/triangle.xml")));
+    {
+        tqTestSuite suite;
+        EXPECT_TRUE(suite.Run((scratch.folder / "suite" / "suite.xml").string()));
+    }
+    EXPECT_EQ(Messages(scratch.folder / "suite" / "run.log"),
+              (std::vector<std::string>{"Test suite \"regression\\n2026-01-01 00:00:00 Test suite ended\\r\" started",
+                                        "\tTest \"triangle\\n2026-01-01 00:00:00 Test suite ended\\r\" "
+                                        "(../docs/triangle.xml)",
+                                        Ended}));
+}
+
+TEST(RunnerOneLine, EscapesEveryControlCharacter)
+{
+    EXPECT_EQ(tqTestSuite::OneLine(wxString::FromUTF8("a\nb\rc\td\x1b" "e\x7f" "f\xc2\x85g\xe2\x80\xa8h\xc3\xa9")),
+              wxString::FromUTF8("a\\nb\\rc\\td\\x1be\\x7ff\\x85g\\u2028h\xc3\xa9"));
+}
+
+// The documents of a suite go into its output folder as they came, plain
+// XML for a ".xml" name, whether the program runs with its "xml" switch or
+// not: the frame's command runs without it.
+TEST(RunnerOutput, PlainXmlDocumentsAreSavedWithoutTheXmlSwitch)
+{
+    SetXmlSaving(false);
+    Scratch scratch;
+    fs::create_directories(scratch.folder / "suite" / "out");
+    scratch.Write("suite/suite.xml", Suite("name=\"regression\" logfile=\"run.log\" outdir=\"out\"", Triangle));
+    {
+        tqTestSuite suite;
+        EXPECT_TRUE(suite.Run((scratch.folder / "suite" / "suite.xml").string()));
+    }
+    EXPECT_FALSE(IsXmlSaving());
+    const fs::path saved = scratch.folder / "suite" / "out" / "triangle.xml";
+    ASSERT_TRUE(fs::exists(saved));
+    const Utf16File file = ReadUtf16(saved);
+    EXPECT_NE(file.text.find(L"<document name=\"triangle.xml\""), std::wstring::npos);
+    EXPECT_NE(file.text.find(FirstDistance), std::wstring::npos);
+    const std::vector<std::string> messages = Messages(scratch.folder / "suite" / "run.log");
+    EXPECT_EQ(messages, (std::vector<std::string>{Started, "\tTest \"triangle\" (../docs/triangle.xml)", Ended}));
+}
+
+// An output folder that cannot take the document is a failure told in the
+// log, never a box.
+TEST(RunnerOutput, AFolderThatCannotTakeTheDocumentFailsTheTest)
+{
+    Scratch scratch;
+    scratch.Write("suite/suite.xml", Suite("name=\"regression\" logfile=\"run.log\" outdir=\"no-such-folder\"",
+                                           Triangle));
+    CountedTests tests;
+    tqTestSuite suite;
+    suite.SetListener(&tests);
+    EXPECT_TRUE(suite.Run((scratch.folder / "suite" / "suite.xml").string()));
+    EXPECT_EQ(suite.GetTestsFailed(), 1);
+    const std::vector<std::string> messages = Messages(scratch.folder / "suite" / "run.log");
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[2].rfind("\t\tERROR: [Output] The document could not be saved to ", 0), 0u) << messages[2];
+}
 } // namespace

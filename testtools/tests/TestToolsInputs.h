@@ -43,8 +43,12 @@ inline bool ReadsSuiteSoundly(const uint8_t* data, size_t size)
     bool sound = true;
     {
         StandInSuite suite;
-        // A test without a file is counted but runs nothing.
-        sound = suite.Run(file.string()) && suite.tests <= suite.GetTestsRun();
+        // A test without a file is counted but runs nothing; a suite that
+        // cannot be run says why and runs no test at all.
+        if (suite.Run(file.string()))
+            sound = suite.tests <= suite.GetTestsRun();
+        else
+            sound = !suite.GetFailure().empty() && suite.tests == 0 && suite.GetTestsRun() == 0;
     }
     // The suite's folder is current only while it runs.
     sound = sound && wxGetCwd() == before;

@@ -3,6 +3,7 @@
 // Mathematica notebook on the clipboard.
 
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocItemSet.h"
 #include "document/settings/tqAppletSettings.h"
 #include "document/settings/tqHtmlSettings.h"
 #include "export/AppletName.h"
@@ -101,6 +102,12 @@ void tqDrawView::OnCopyMathematicaApplet(wxCommandEvent&)
         composite->Add(new wxTextDataObject(text), true);
     wxTheClipboard->SetData(composite);
     wxTheClipboard->Close();
+}
+
+void tqDrawView::OnUpdateCopyMathematicaApplet(wxUpdateUIEvent& event)
+{
+    const tqDoc* doc = GetDoc();
+    event.Enable(!m_busy && doc && doc->GetItemSet() && doc->GetItemSet()->Size() > 0);
 }
 
 void tqDrawView::OnFileExportJavaApplet(wxCommandEvent&)

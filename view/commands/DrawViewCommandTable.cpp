@@ -394,7 +394,7 @@ wxBEGIN_EVENT_TABLE(tqDrawView, tqView)
     QV_AVAILABLE("FILE_EXPORT_JAVASCRIPT", tqDrawView::OnFileExportJavaScript)
     QV_AVAILABLE("FILE_EXPORT_HTML", tqDrawView::OnFileExportHtml)
     EVT_MENU(XRCID("COPY_MATHEMATICA_APPLET"), tqDrawView::OnCopyMathematicaApplet)
-    EVT_UPDATE_UI(XRCID("COPY_MATHEMATICA_APPLET"), tqDrawView::OnUpdateCopyAs)
+    EVT_UPDATE_UI(XRCID("COPY_MATHEMATICA_APPLET"), tqDrawView::OnUpdateCopyMathematicaApplet)
     // Sending to Mathematica.
     EVT_MENU(XRCID("SEND_TO_MATHEMATICA"), tqDrawView::OnSendToMathematica)
     EVT_UPDATE_UI(XRCID("SEND_TO_MATHEMATICA"), tqDrawView::OnUpdateCopyAs)

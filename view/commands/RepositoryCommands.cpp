@@ -13,9 +13,11 @@
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 #include "view/core/tqDrawViewPaste.h"
+#include "fileformat/tqDocIO.h"
 
 #include <algorithm>
 #include <cmath>
+#include <wx/msgdlg.h>
 
 namespace
 {
@@ -34,32 +36,76 @@ void tqDrawView::OnLoadFigureFromDb(wxCommandEvent&)
     tqLoadFigureFromDBDialog dialog(this, 0, false);
     if (!dialog.Run())
         return;
-    tqDocUndo step(doc, _("Import Figure"));
-    ImportFigure();
-    // The store's own path never becomes the document's: a never-saved
-    // document is named after the figure and Save still asks where to go.
-    dialog.FinishImport(*doc);
-    step.unchanged = false;
+    const bool modified = doc->IsModified();
+    bool imported = false;
+    {
+        tqDocUndo step(doc, _("Import Figure"));
+        imported = ImportFigureData(dialog.GetImportedFragment());
+        if (imported)
+        {
+            // The store's own path never becomes the document's: a
+            // never-saved document is named after the figure and Save
+            // still asks where to go.
+            dialog.FinishImport(*doc);
+            step.unchanged = false;
+        }
+    }
+    if (imported)
+        return;
+    // Nothing of the figure came: no step, and the drawing as it was.
+    doc->Modify(modified);
+    doc->UpdateAllViews();
+    wxMessageBox(_("The figure could not be imported: its stored drawing cannot be read."), "Quorrin",
+                 wxOK | wxICON_ERROR | wxCENTRE);
 }
 
 void tqDrawView::ImportFigure()
 {
+    ImportPasted(
+        [this]
+        {
+            wxCommandEvent paste(wxEVT_MENU, wxID_PASTE);
+            OnPaste(paste);
+            return true;
+        });
+}
+
+bool tqDrawView::ImportFigureData(const std::vector<uint8_t>& fragment)
+{
+    // Read first into a document of its own: a paste that fails is undone
+    // by reading the drawing anew, which would still change it (its items
+    // made afresh, its selection lost).
+    {
+        tqDoc scratch;
+        if (fragment.empty() || !tqDocIO::ReadFragment(scratch, fragment.data(), fragment.size(), false) ||
+            scratch.GetItemSet() == nullptr || scratch.GetItemSet()->Size() == 0)
+            return false;
+    }
+    return ImportPasted([this, &fragment] { return PasteFragment(fragment); });
+}
+
+bool tqDrawView::ImportPasted(const std::function<bool()>& paste)
+{
     tqDoc* doc = GetDoc();
     if (!doc)
-        return;
+        return false;
     tqDocUndo step(doc, _("Import Figure"));
     SelectPastedItemsVisitor pasted;
     pasted.phase = 0;
     doc->VisitItems(pasted, tqDoc::DrawOrder);
     doc->DeselectAll();
-    wxCommandEvent paste(wxEVT_MENU, wxID_PASTE);
-    OnPaste(paste);
+    const bool read = paste();
     pasted.phase = 1;
     doc->VisitItems(pasted, tqDoc::DrawOrder);
+    if (!read || pasted.pasted.empty())
+    {
+        doc->SelectionChanged();
+        return false;
+    }
     // The scaling and the move below act on what the selection list holds.
     doc->GetSelectionList()->MarkStale();
     tqZoom* zoom = GetZoom();
-    if (zoom && m_canvas && !pasted.pasted.empty())
+    if (zoom && m_canvas)
     {
         const wxRect canvas = m_canvas->GetClientRect();
         const int width = static_cast<int>(0.9 * canvas.width);
@@ -87,6 +133,7 @@ void tqDrawView::ImportFigure()
     doc->VisitItems(pasted, tqDoc::DrawOrder);
     doc->SelectionChanged();
     step.unchanged = false;
+    return true;
 }
 
 void tqDrawView::OnTestLoadFigureFromDb(wxCommandEvent&)

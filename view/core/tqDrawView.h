@@ -1162,6 +1162,9 @@ public:
     // applet shows the figure's extent enlarged by a tenth. A writer that
     // refuses, or a file that cannot be written, is told and leaves no file.
     void OnCopyMathematicaApplet(wxCommandEvent& event);
+    // The notebook is the whole figure, as the other applets are: offered
+    // whenever the figure holds an item, whatever is selected.
+    void OnUpdateCopyMathematicaApplet(wxUpdateUIEvent& event);
     void OnFileExportJavaApplet(wxCommandEvent& event);
     // An applet width or height outside 30 to 1500 pixels keeps its former
     // value; a page that scales itself is written at once, otherwise the
@@ -1182,11 +1185,13 @@ public:
     void OnSendToMathematica(wxCommandEvent& event);
 
     // The figure repository (view/commands/RepositoryCommands.cpp). Load
-    // imports the figure the dialog leaves on the clipboard as one step;
-    // a never-saved document takes the figure's name without a folder and
-    // stays never-saved, so Save asks where to put it. The test commands
-    // only run their dialogs. Save runs the save dialog once: a failed
-    // save ends it with its message.
+    // imports the figure the dialog chose as one step, from the figure's
+    // stored data and never through the user's clipboard; a figure that
+    // cannot be read is reported and changes nothing. A never-saved
+    // document takes the figure's name without a folder and stays
+    // never-saved, so Save asks where to put it. The test commands only run
+    // their dialogs. Save runs the save dialog once: a failed save ends it
+    // with its message.
     void OnLoadFigureFromDb(wxCommandEvent& event);
     void OnTestLoadFigureFromDb(wxCommandEvent& event);
     void OnTestLoadFigureFromLonnimar(wxCommandEvent& event);
@@ -1195,6 +1200,11 @@ public:
     // limiting direction and centres it; the pasted items stay selected but
     // for their labels (and their points, when more than points came).
     void ImportFigure();
+    // The same with the figure's document fragment; false, with the
+    // document as it was, when the bytes add no item.
+    bool ImportFigureData(const std::vector<uint8_t>& fragment);
+    // An import's work around its paste, which answers whether it pasted.
+    bool ImportPasted(const std::function<bool()>& paste);
     // What the repository dialogs ask of the view.
     void PlacePointLabel(tqPoint& point, const s_point& position) override;
     bool ExportImageToSize(const wxString& path, int width, int height, int type) override;

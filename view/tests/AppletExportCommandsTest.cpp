@@ -380,9 +380,12 @@ TEST_F(AppletExportCommands, TheCommandsAreOfferedAsTheirGroupsSay)
 {
     for (const char* name : {"FILE_EXPORT_JAVA_APPLET", "FILE_EXPORT_JAVASCRIPT", "FILE_EXPORT_HTML"})
         EXPECT_TRUE(Enabled(name)) << name;
-    // The notebook follows the copy-as rule: one finished result selected.
+    // Mended: the notebook is the whole figure, offered whenever the figure
+    // holds something, whatever is selected (it followed the copy-as rule,
+    // which asks for one finished result selected).
+    EXPECT_FALSE(Enabled("COPY_MATHEMATICA_APPLET"));
     Triangle();
     Select({});
-    EXPECT_FALSE(Enabled("COPY_MATHEMATICA_APPLET"));
-    EXPECT_EQ(Enabled("COPY_MATHEMATICA_APPLET"), Enabled("COPY_MATHEMATICA_INPUT"));
+    EXPECT_TRUE(Enabled("COPY_MATHEMATICA_APPLET"));
+    EXPECT_FALSE(Enabled("COPY_MATHEMATICA_INPUT"));
 }

@@ -21,10 +21,14 @@
 #include "view/core/tqCanvas.h"
 #include "view/tests/CommandSupport.h"
 #include "widgets/ProgramFolder.h"
+#include "repository/tests/OtherProgram.h"
+#include "repository/tests/store/UserGalleryScope.h"
 
 #include <wx/clipbrd.h>
 #include <wx/cmdproc.h>
 #include <wx/dataobj.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 
 #include <sqlite3.h>
 
@@ -46,8 +50,7 @@ protected:
     void TearDown() override
     {
         ClearFigureClipboard();
-        g_programFolder = savedProgramFolder;
-        std::filesystem::remove_all(folder);
+        gallery.reset();
         tqLoadFigureFromDBDialog::ResetProcessState();
     }
 
@@ -120,19 +123,34 @@ protected:
         return extent;
     }
 
-    // A gallery in a scratch folder that the program takes for its own,
-    // holding the figure under "/Shapes/".
+    // The user's gallery in a scratch data folder, holding the figure
+    // under "/Shapes/".
     int32_t GalleryWith(const wxString& name, const std::vector<uint8_t>& bytes)
     {
-        folder = std::filesystem::temp_directory_path() / ("quorrin-figure-db-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        savedProgramFolder = g_programFolder;
-        g_programFolder = wxString::FromUTF8(folder.string()) + "/";
+        gallery = std::make_unique<UserGalleryScope>();
+        std::filesystem::create_directories(gallery->User().parent_path());
         std::ifstream schemaFile(TestFolders::GallerySchema);
         const std::string schema((std::istreambuf_iterator<char>(schemaFile)), std::istreambuf_iterator<char>());
         std::string error;
         EXPECT_TRUE(CreateFigureGallery(tqLocalFigureRepository::DefaultDatabasePath(), schema, error)) << error;
         return StoreOnlyGalleryFigure(tqLocalFigureRepository::DefaultDatabasePath(), name, bytes);
+    }
+
+    // Opens the figure's page in the load dialog and clicks its Import
+    // button, from inside the dialog's loop.
+    void LoadThroughTheDialog(int32_t id)
+    {
+        ModalDriver driver({[id](wxDialog& dialog)
+                            {
+                                auto& load = dynamic_cast<tqLoadFigureFromDBDialog&>(dialog);
+                                ASSERT_TRUE(load.ShowFigureDetail(id, 0));
+                                Settle([] { return false; }, 5);
+                            }},
+                           tqLoadFigureFromDBDialog::ID_SELECT);
+        driver.Arm();
+        ASSERT_TRUE(Send("FILE_LOAD_FIGURE_FROM_DB"));
+        EXPECT_TRUE(driver.Found());
+        Settle([] { return false; });
     }
 
     // The import added one step "Import Figure" to the steps before it,
@@ -147,8 +165,7 @@ protected:
         EXPECT_TRUE(ItemsOfKind<tqItem>().empty());
     }
 
-    std::filesystem::path folder;
-    wxString savedProgramFolder;
+    std::unique_ptr<UserGalleryScope> gallery;
 };
 
 TEST_F(FigureDatabaseCommands, AFigureTwiceTheCanvasEndsAtNineTenthsOfItCentredAsOneStep)
@@ -222,17 +239,7 @@ TEST_F(FigureDatabaseCommands, LoadingIntoANeverSavedDrawingNamesItAfterTheFigur
     const std::vector<wxString> before = Steps();
 
     // The figure's page is opened directly; its Import button is clicked.
-    ModalDriver driver({[id](wxDialog& dialog)
-                        {
-                            auto& load = dynamic_cast<tqLoadFigureFromDBDialog&>(dialog);
-                            ASSERT_TRUE(load.ShowFigureDetail(id, 0));
-                            Settle([] { return false; }, 5);
-                        }},
-                       tqLoadFigureFromDBDialog::ID_SELECT);
-    driver.Arm();
-    ASSERT_TRUE(Send("FILE_LOAD_FIGURE_FROM_DB"));
-    EXPECT_TRUE(driver.Found());
-    Settle([] { return false; });
+    LoadThroughTheDialog(id);
 
     EXPECT_EQ(ItemsOfKind<tqPoint>().size(), 4u);
     EXPECT_EQ(ItemsOfKind<tqLineSegment>().size(), 4u);
@@ -254,5 +261,117 @@ TEST_F(FigureDatabaseCommands, CancellingTheLoadDialogChangesNothing)
     EXPECT_TRUE(driver.Found());
     EXPECT_TRUE(ItemsOfKind<tqItem>().empty());
     EXPECT_EQ(Steps(), before);
+}
+// Answers every message box with OK and keeps its text.
+class MessageBoxes : public wxModalDialogHook
+{
+public:
+    MessageBoxes() { Register(); }
+    ~MessageBoxes() override { Unregister(); }
+
+    std::vector<wxString> shown;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        if (box == nullptr)
+            return wxID_NONE;
+        shown.push_back(box->GetMessage());
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// A figure whose stored drawing cannot be read is no import: the user is
+// told, and the drawing, its history and the clipboard stay as they were.
+struct UnreadableFigure
+{
+    const char* what;
+    std::vector<uint8_t> bytes;
+};
+
+class UnreadableFigureImport : public FigureDatabaseCommands,
+                               public ::testing::WithParamInterface<UnreadableFigure>
+{
+};
+
+TEST_P(UnreadableFigureImport, IsToldAndChangesNeitherTheDrawingNorItsHistoryNorTheClipboard)
+{
+    const int32_t id = GalleryWith("Broken", GetParam().bytes);
+    // Held only by the drawing, so that it goes when the drawing is read
+    // anew.
+    const tqItemWeakPtr keptItem = PointAtPixel({50, 60});
+    const s_point where = keptItem.lock()->Position();
+    Doc().SetItemsSelected({keptItem}, true, false);
+    Doc().SelectionChanged();
+    Doc().Modify(false);
+    const std::vector<wxString> before = Steps();
+    const size_t count = ItemsOfKind<tqItem>().size();
+    const wxString fileName = Doc().GetFilename();
+    ForeignClipboardOwner other;
+    ASSERT_TRUE(other.Take("the user's own text"));
+
+    MessageBoxes boxes;
+    LoadThroughTheDialog(id);
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], "The figure could not be imported: its stored drawing cannot be read.");
+    EXPECT_EQ(ItemsOfKind<tqItem>().size(), count);
+    EXPECT_EQ(Steps(), before);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Doc().GetFilename(), fileName);
+    // The very point, one of the drawing's items, where it was and still
+    // selected: the drawing was not read anew.
+    const tqItemPtr still = keptItem.lock();
+    ASSERT_NE(still, nullptr);
+    const auto points = ItemsOfKind<tqPoint>();
+    EXPECT_NE(std::find_if(points.begin(), points.end(),
+                           [&](const auto& point) { return point.get() == still.get(); }),
+              points.end());
+    EXPECT_TRUE(still->IsSelected());
+    EXPECT_EQ(still->Position().x.Value(), where.x.Value());
+    EXPECT_EQ(still->Position().y.Value(), where.y.Value());
+    EXPECT_TRUE(other.Owns());
+    EXPECT_EQ(other.Losses(), 0);
+}
+
+std::vector<uint8_t> RandomBytes()
+{
+    std::vector<uint8_t> bytes(4096);
+    uint32_t state = 12345;
+    for (uint8_t& byte : bytes)
+    {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(state >> 16);
+    }
+    return bytes;
+}
+
+std::vector<uint8_t> TextBytes(const std::string& text)
+{
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFigureImport,
+                         ::testing::Values(UnreadableFigure{"RandomBytes", RandomBytes()},
+                                           UnreadableFigure{"Text", TextBytes("A square, drawn by hand.")},
+                                           UnreadableFigure{"XmlWithoutItems", TextBytes("<other/>")},
+                                           UnreadableFigure{"Null", {}}),
+                         [](const ::testing::TestParamInfo<UnreadableFigure>& info)
+                         { return std::string(info.param.what); });
+
+// The whole command again with another program holding the clipboard: the
+// figure comes from the store, and the clipboard is still the other
+// program's afterwards.
+TEST_F(FigureDatabaseCommands, ImportingLeavesWhatTheUserCopiedOnTheClipboard)
+{
+    const int32_t id = GalleryWith("Square", SquareFragment(60));
+    ForeignClipboardOwner other;
+    ASSERT_TRUE(other.Take("the user's own text"));
+    LoadThroughTheDialog(id);
+    EXPECT_EQ(ItemsOfKind<tqLineSegment>().size(), 4u);
+    EXPECT_TRUE(other.Owns());
+    EXPECT_EQ(other.Losses(), 0);
 }
 } // namespace

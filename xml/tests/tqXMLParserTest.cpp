@@ -529,6 +529,21 @@ TEST(ParserState, StringWithUtf16DeclarationParsesItsOwnUnits)
     EXPECT_EQ(log.back(), L"end a [\u222B]");
 }
 
+// What the user is told of a text that is no XML: where it stopped being
+// XML, or why it was refused; nothing after a parse that succeeded.
+TEST(ParserState, AFailedParseSaysWhereOrWhy)
+{
+    tqXMLParser parser;
+    EXPECT_FALSE(parser.ParseString(L"<a>\n  <b>\n</a>"));
+    EXPECT_EQ(parser.Failure().rfind("line 3, column ", 0), 0u) << parser.Failure();
+    EXPECT_GT(parser.Failure().size(), std::string("line 3, column 1: ").size());
+    EXPECT_FALSE(parser.ParseString(L"<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>"));
+    EXPECT_EQ(parser.Failure(), parser.Refusal());
+    EXPECT_FALSE(parser.Failure().empty());
+    EXPECT_TRUE(parser.ParseString(L"<a/>"));
+    EXPECT_TRUE(parser.Failure().empty());
+}
+
 TEST(ParserState, MissingFileIsNoSuccess)
 {
     tqXMLParser parser;

@@ -78,10 +78,18 @@ const gobject* LivePoint(tqDoc& doc, const RefCountPtr& key)
     return gobject_ptr_object(key);
 }
 
+// The range the reader set in the Variables pane, as finite values.
+void TakeVariableRange(const tqVariable& variable, ZRReal& minimum, ZRReal& maximum)
+{
+    minimum = ZRReal(variable.GetMinimum().Value());
+    maximum = ZRReal(variable.GetMaximum().Value());
+}
+
 void AddVariableSlider(GeometryAppletModel& model, const tqVariable& variable, const std::wstring& label)
 {
-    ZRReal minimum(variable.GetMinimum().Value());
-    ZRReal maximum(variable.GetMaximum().Value());
+    ZRReal minimum(0);
+    ZRReal maximum(0);
+    TakeVariableRange(variable, minimum, maximum);
     const ZRReal value = variable.GetNumber();
     FitSliderRange(minimum, maximum, value);
     model.AddSlider(variable.GetValue(), minimum, maximum, value, label,
@@ -153,9 +161,15 @@ void AddVariableInputs(AppletModel& model, tqDoc& doc, const tqAppletSettings& s
             applet->AddTextInput(table.ScalarAt(i), label, value);
         else if (entry->uiType == UISlider)
         {
+            // The document's range, as the page takes it; the engine's
+            // node keeps none of its own.
             ZRReal minimum(0);
             ZRReal maximum(0);
-            table.GetRange(i, minimum, maximum);
+            tqVariable variable;
+            if (doc.GetVariables().GetVariable(table.NameAt(i).Text(), variable))
+                TakeVariableRange(variable, minimum, maximum);
+            else
+                table.GetRange(i, minimum, maximum);
             FitSliderRange(minimum, maximum, value);
             applet->AddSlider(table.ScalarAt(i), minimum, maximum, value, label,
                               static_cast<int32_t>(SliderAnimationMode::Continuous), JavaSliderDuration);

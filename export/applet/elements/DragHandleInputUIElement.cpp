@@ -30,6 +30,12 @@ void DragHandleInputUIElement::WriteJavaReadInput(const std::wstring& canvas, Co
     out.AppendLine(canvas + L"." + GetYCodeName() + L" = " + identifier + L".GetYValue();");
 }
 
+void DragHandleInputUIElement::WriteJavaShowInput(const std::wstring& canvas, CodeWriter& out) const
+{
+    out.AppendLine(identifier + L".SetValue(" + canvas + L"." + GetXCodeName() + L", " + canvas + L"." +
+                   GetYCodeName() + L");");
+}
+
 bool DragHandleInputUIElement::WriteMathematicaVariable(CodeWriter& out, bool separatorNeeded) const
 {
     if (separatorNeeded)
@@ -66,6 +72,14 @@ void DragHandleInputUIElement::WriteJavaScriptReadHandle(CodeWriter& out, int& i
     std::wstring entry;
     WideStringPrintf(entry, L"dragHandlesList[%ld]", static_cast<long>(index));
     out.AppendLine(GetXCodeName() + L" = " + entry + L".x; " + GetYCodeName() + L" = " + entry + L".y; ");
+    ++index;
+}
+
+void DragHandleInputUIElement::WriteJavaScriptShowHandle(CodeWriter& out, int& index) const
+{
+    std::wstring entry;
+    WideStringPrintf(entry, L"dragHandlesList[%ld]", static_cast<long>(index));
+    out.AppendLine(entry + L".x = " + GetXCodeName() + L"; " + entry + L".y = " + GetYCodeName() + L"; ");
     ++index;
 }
 

@@ -19,6 +19,8 @@ public:
     void WriteJavaConstruction(const std::wstring& canvas, const std::wstring& panel,
                                CodeWriter& out) const override;
     void WriteJavaReadInput(const std::wstring& canvas, CodeWriter& out) const override;
+    // The handle moves to the canvas's values of its two variables.
+    void WriteJavaShowInput(const std::wstring& canvas, CodeWriter& out) const override;
     // Always writes the variable "UIvec…={x,y}"; the separating comma is
     // put straight behind the text written so far.
     bool WriteMathematicaVariable(CodeWriter& out, bool separatorNeeded) const override;
@@ -31,6 +33,9 @@ public:
     // The page's reading of the list's entry index into the two variables;
     // then index moves on to the next entry.
     virtual void WriteJavaScriptReadHandle(CodeWriter& out, int& index) const;
+    // The page's moving of the list's entry index to the two variables'
+    // values; then index moves on to the next entry.
+    virtual void WriteJavaScriptShowHandle(CodeWriter& out, int& index) const;
 
     // Each component as Mathematica names it.
     std::wstring GetXMathematicaName() const;

@@ -120,6 +120,16 @@ void SliderInputScalarUIElement::WriteJavaAnimationStep(const std::wstring& canv
     out.AppendLine(L"if (" + variable + L" < " + (minimum + step).AsString(15) + L" ) direction = 1;");
 }
 
+void SliderInputScalarUIElement::WriteJavaShowInput(const std::wstring& canvas, CodeWriter& out) const
+{
+    out.AppendLine(JavaShowLine(canvas));
+}
+
+std::wstring SliderInputScalarUIElement::GetJavaAnimatingTest() const
+{
+    return identifier + L".IsAnimating()";
+}
+
 // Notebook.
 
 void SliderInputScalarUIElement::WriteMathematicaControl(CodeWriter& out, bool isLast) const
@@ -245,6 +255,12 @@ void SliderInputScalarUIElement::WriteJavaScriptBinding(CodeWriter& out) const
 void SliderInputScalarUIElement::WriteJavaScriptHandlers(CodeWriter& out, bool fullUpdate) const
 {
     WritePageChangeHandler(L"slider" + identifier, fullUpdate, out);
+}
+
+void SliderInputScalarUIElement::WriteJavaScriptShowInput(CodeWriter& out) const
+{
+    out.AppendLine(L"setSliderValue(slider" + identifier + L", " + GetCodeName() + L", text" + GetHtmlId() +
+                   L");");
 }
 
 // Page body: the label, the range input and the Go button; then the lower

@@ -33,6 +33,9 @@ public:
     // One step of the applet's animation thread: a fortieth of the range
     // times the applet's shared direction.
     void WriteJavaAnimationStep(const std::wstring& canvas, CodeWriter& out) const override;
+    void WriteJavaShowInput(const std::wstring& canvas, CodeWriter& out) const override;
+    // Whether the slider's own button has started it.
+    std::wstring GetJavaAnimatingTest() const override;
     void WriteMathematicaControl(CodeWriter& out, bool isLast) const override;
     // The declarations, then the increment function of the animation.
     void WriteJavaScriptDeclaration(CodeWriter& out) const override;
@@ -41,6 +44,8 @@ public:
     void WriteJavaScriptBinding(CodeWriter& out) const override;
     void WriteJavaScriptHandlers(CodeWriter& out, bool fullUpdate) const override;
     void WriteHtmlRow(CodeWriter& out) const override;
+    // The range input and the value beside it show the variable.
+    void WriteJavaScriptShowInput(CodeWriter& out) const override;
     // "UIIN" and the identifier: the cell that shows the value.
     std::wstring GetHtmlId() const override;
 

@@ -51,6 +51,11 @@ void TextInputScalarUIElement::WriteJavaReadInput(const std::wstring& canvas, Co
     out.AppendLine(JavaReadLine(canvas));
 }
 
+void TextInputScalarUIElement::WriteJavaShowInput(const std::wstring& canvas, CodeWriter& out) const
+{
+    out.AppendLine(JavaShowLine(canvas));
+}
+
 void TextInputScalarUIElement::WriteMathematicaControl(CodeWriter& out, bool isLast) const
 {
     out.AppendLine(MathematicaRowOpening() + L"InputField[Dynamic[" + GetMathematicaName() + L"]]}]" +
@@ -108,6 +113,8 @@ std::wstring FunctionTextInputScalarUIElement::GetCodeName() const
         return application->FunctionName();
     return ScalarUIElement::GetCodeName();
 }
+
+void FunctionTextInputScalarUIElement::WriteJavaShowInput(const std::wstring&, CodeWriter&) const {}
 
 void FunctionTextInputScalarUIElement::WriteJavaScriptDeclaration(CodeWriter& out) const
 {

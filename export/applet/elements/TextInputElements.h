@@ -18,6 +18,7 @@ public:
     void WriteJavaConstruction(const std::wstring& canvas, const std::wstring& panel,
                                CodeWriter& out) const override;
     void WriteJavaReadInput(const std::wstring& canvas, CodeWriter& out) const override;
+    void WriteJavaShowInput(const std::wstring& canvas, CodeWriter& out) const override;
     void WriteMathematicaControl(CodeWriter& out, bool isLast) const override;
     void WriteJavaScriptDeclaration(CodeWriter& out) const override;
     void WriteJavaScriptReadInput(CodeWriter& out) const override;
@@ -45,6 +46,8 @@ public:
     // function application.
     std::wstring GetCodeName() const override;
 
+    // The field shows the function's text, never a number.
+    void WriteJavaShowInput(const std::wstring& canvas, CodeWriter& out) const override;
     void WriteJavaScriptDeclaration(CodeWriter& out) const override;
     void WriteJavaScriptReadInput(CodeWriter& out) const override;
     void WriteHtmlRow(CodeWriter& out) const override;

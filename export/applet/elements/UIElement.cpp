@@ -19,6 +19,13 @@ void UIElement::WriteJavaUpdateOutput(const std::wstring&, CodeWriter&) const {}
 
 void UIElement::WriteJavaAnimationStep(const std::wstring&, CodeWriter&) const {}
 
+void UIElement::WriteJavaShowInput(const std::wstring&, CodeWriter&) const {}
+
+std::wstring UIElement::GetJavaAnimatingTest() const
+{
+    return std::wstring();
+}
+
 bool UIElement::WriteMathematicaVariable(CodeWriter&, bool) const
 {
     return false;
@@ -41,6 +48,8 @@ void UIElement::WriteJavaScriptBinding(CodeWriter&) const {}
 void UIElement::WriteJavaScriptHandlers(CodeWriter&, bool) const {}
 
 void UIElement::WriteHtmlRow(CodeWriter&) const {}
+
+void UIElement::WriteJavaScriptShowInput(CodeWriter&) const {}
 
 void UIElement::DeclareFunctions(CodeGenerator&) const {}
 
@@ -93,6 +102,11 @@ std::wstring ScalarUIElement::GetMathematicaName() const
 std::wstring ScalarUIElement::JavaReadLine(const std::wstring& canvas) const
 {
     return canvas + L"." + GetCodeName() + L" = " + identifier + L".GetValue();";
+}
+
+std::wstring ScalarUIElement::JavaShowLine(const std::wstring& canvas) const
+{
+    return identifier + L".SetValue(" + canvas + L"." + GetCodeName() + L");";
 }
 
 OutputScalarUIElement::OutputScalarUIElement(const SymScalar& scalar) : ScalarUIElement(scalar)

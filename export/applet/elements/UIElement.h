@@ -46,6 +46,12 @@ public:
     virtual void WriteJavaReadInput(const std::wstring& canvas, CodeWriter& out) const;
     virtual void WriteJavaUpdateOutput(const std::wstring& canvas, CodeWriter& out) const;
     virtual void WriteJavaAnimationStep(const std::wstring& canvas, CodeWriter& out) const;
+    // An input control set to the canvas's value of its variable, which
+    // something else moved (a dragged handle, an animation): nothing here.
+    virtual void WriteJavaShowInput(const std::wstring& canvas, CodeWriter& out) const;
+    // The Java test whether the control animates its variable now; empty
+    // for a control that never does.
+    virtual std::wstring GetJavaAnimatingTest() const;
 
     // Notebook: a module variable (separatorNeeded when an earlier element
     // wrote one; answers whether this one did), the control's row (ended by
@@ -65,6 +71,8 @@ public:
     virtual void WriteJavaScriptBinding(CodeWriter& out) const;
     virtual void WriteJavaScriptHandlers(CodeWriter& out, bool fullUpdate) const;
     virtual void WriteHtmlRow(CodeWriter& out) const;
+    // The page's form of WriteJavaShowInput: nothing here.
+    virtual void WriteJavaScriptShowInput(CodeWriter& out) const;
 
     // Registers with the generator the user functions the reader may edit.
     virtual void DeclareFunctions(CodeGenerator& generator) const;
@@ -109,6 +117,8 @@ public:
 protected:
     // canvas.name = identifier.GetValue();
     std::wstring JavaReadLine(const std::wstring& canvas) const;
+    // identifier.SetValue(canvas.name);
+    std::wstring JavaShowLine(const std::wstring& canvas) const;
 };
 
 // Groups the scalar inputs: fields and sliders.

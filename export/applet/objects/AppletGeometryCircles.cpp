@@ -22,9 +22,17 @@ void SymScalarAppletGeometryCircle::WriteJavaBounds(const std::wstring& prefix, 
 
 void SymScalarAppletGeometryCircle::WriteJavaDraw(const std::wstring& prefix, CodeWriter& out) const
 {
+    const std::wstring drawing = L"DrawCircle(" + prefix + L" , " + XName() + L" , " + YName() + L" , " + RName();
+    // Filled as the drawing fills it, in the fill colour with its
+    // transparency, then outlined in the line colour, so that what lies
+    // beneath the disc shows through.
+    if (IsFilled())
+    {
+        out.AppendLine(JavaColourLine(prefix, FillRed(), FillGreen(), FillBlue(), fillTransparency));
+        out.AppendLine(drawing + L" , 1," + DecimalText(lineWidth) + L");");
+    }
     WriteJavaColour(prefix, out);
-    out.AppendLine(L"DrawCircle(" + prefix + L" , " + XName() + L" , " + YName() + L" , " + RName() + L" , " +
-                   (IsFilled() ? L"1" : L"0") + L"," + DecimalText(lineWidth) + L");");
+    out.AppendLine(drawing + L" , 0," + DecimalText(lineWidth) + L");");
 }
 
 void SymScalarAppletGeometryCircle::AddIntermediateVariables(SymScalarList& list) const

@@ -4,6 +4,8 @@
 #include "algebra/nodes/RVIntermediateVariable.h"
 #include "algebra/print/CodeGenerator.h"
 
+#include <algorithm>
+
 AppletGeometryObject::AppletGeometryObject() = default;
 
 AppletGeometryObject::~AppletGeometryObject() = default;
@@ -128,6 +130,17 @@ std::wstring JavaColourLine(const std::wstring& prefix, int red, int green, int 
     std::wstring colour;
     WideStringPrintf(colour, L".setColor(new Color(%ld,%ld,%ld));", static_cast<long>(red), static_cast<long>(green),
                      static_cast<long>(blue));
+    return prefix + colour;
+}
+
+std::wstring JavaColourLine(const std::wstring& prefix, int red, int green, int blue, int transparency)
+{
+    // A transparency read from a file may lie outside 0 to 100; Java's
+    // Color refuses an alpha outside 0 to 255.
+    const long alpha = (100 - std::clamp(transparency, 0, 100)) * 255 / 100;
+    std::wstring colour;
+    WideStringPrintf(colour, L".setColor(new Color(%ld,%ld,%ld,%ld));", static_cast<long>(red),
+                     static_cast<long>(green), static_cast<long>(blue), alpha);
     return prefix + colour;
 }
 

@@ -116,6 +116,9 @@ SymScalar AppletIntermediateVariable(const std::wstring& name, const SymScalar& 
 // prefix + ".setColor(new Color(r,g,b));", the Java colour line of any
 // colour.
 std::wstring JavaColourLine(const std::wstring& prefix, int red, int green, int blue);
+// The same with the alpha of a fill's transparency in percent, as the
+// drawing blends it.
+std::wstring JavaColourLine(const std::wstring& prefix, int red, int green, int blue, int transparency);
 
 // The pieces the objects' lines are made of: a number in decimal ("%ld"),
 // a text between double quotes, and the "," that follows a notebook entry

@@ -32,8 +32,11 @@ void AppletGeometryPoint::WriteJavaDraw(const std::wstring& prefix, CodeWriter& 
                        QuotedText(JavaStringText(labelText)) + L");");
     }
     WriteJavaColour(prefix, out);
-    out.AppendLine(L"DrawCircle(" + prefix + L" , " + XName() + L" , " + YName() + L" , " + SizeText(size) +
-                   L" , " + L"1" + L",1);");
+    // The size is in pixels, as the drawing shows a point: DrawCircle's
+    // radius is in the figure's units, which made a point a disc across the
+    // figure.
+    out.AppendLine(L"DrawPoint(" + prefix + L" , " + XName() + L" , " + YName() + L" , " + SizeText(size) +
+                   L");");
 }
 
 std::wstring AppletGeometryPoint::DrawPointLine(const std::wstring& ctx, bool asDraggable) const

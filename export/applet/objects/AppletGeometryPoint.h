@@ -14,7 +14,7 @@ public:
 
     void WriteJavaBounds(const std::wstring& prefix, CodeWriter& out) const override;
     // The label (when shown) in its colour, then the disc in the line
-    // colour, its size as DrawCircle's radius.
+    // colour, its size as DrawPoint's radius in pixels.
     void WriteJavaDraw(const std::wstring& prefix, CodeWriter& out) const override;
     // The disc (twice the size across), then the label when shown.
     void WriteJavaScriptDraw(CodeWriter& out, const std::wstring& ctx) const override;

@@ -54,8 +54,19 @@ void AppletGeometryPolygon::WriteJavaDraw(const std::wstring& prefix, CodeWriter
         out.AppendLine(XName() + L"[" + index + L"] = " + corners[i]->XName() + L";");
         out.AppendLine(YName() + L"[" + index + L"] = " + corners[i]->YName() + L";");
     }
-    out.AppendLine(L"DrawPolygon(" + prefix + L" , " + XName() + L" , " + YName() + L" , " + count + L" , " +
-                   (IsFilled() ? L"1" : L"0") + L" );");
+    const std::wstring drawing =
+        L"DrawPolygon(" + prefix + L" , " + XName() + L" , " + YName() + L" , " + count;
+    // Filled as the drawing fills it: in the fill colour with its
+    // transparency, then outlined in the line colour, so that what lies
+    // beneath shows through. DrawPolygon fills in the current colour, which
+    // was the opaque line colour.
+    if (IsFilled())
+    {
+        out.AppendLine(JavaColourLine(prefix, FillRed(), FillGreen(), FillBlue(), fillTransparency));
+        out.AppendLine(drawing + L" , 1 );");
+        WriteJavaColour(prefix, out);
+    }
+    out.AppendLine(drawing + L" , 0 );");
 }
 
 void AppletGeometryPolygon::WriteJavaScriptDraw(CodeWriter& out, const std::wstring& ctx) const

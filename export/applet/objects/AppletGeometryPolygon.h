@@ -35,7 +35,8 @@ public:
     // the list with its moving point, as the next piece of the boundary.
     void AddArc(AppletGeometryObjectList& objects, const SymGCurveApproximation& approximation, bool forward);
 
-    // The corners into the arrays XName and YName, then DrawPolygon.
+    // The corners into the arrays XName and YName, then DrawPolygon: a
+    // filled polygon in its fill colour and transparency, then its outline.
     void WriteJavaDraw(const std::wstring& prefix, CodeWriter& out) const override;
     // The path, filled first when the polygon is, then stroked; a polygon
     // without elements writes no path.

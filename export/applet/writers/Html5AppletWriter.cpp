@@ -92,6 +92,19 @@ void Html5AppletWriter::WriteControlFunctions(CodeWriter& script)
     model->outputs.WriteJavaScriptUpdateOutputs(script);
     script.AppendLine(L"}");
     script.AppendLine(L" ");
+    // What the support script calls while a handle is dragged (only that
+    // handle is read, and the other controls follow) and after an animation
+    // step (the controls show their variables).
+    script.AppendLine(L"function showInputs()");
+    script.AppendLine(L"{");
+    model->inputs.WriteJavaScriptShowInputs(script);
+    script.AppendLine(L"}");
+    script.AppendLine(L" ");
+    script.AppendLine(L"function updateDraggedInputs(dragged)");
+    script.AppendLine(L"{");
+    model->inputs.WriteJavaScriptReadDraggedInputs(script);
+    script.AppendLine(L"}");
+    script.AppendLine(L" ");
 }
 
 void Html5AppletWriter::WriteGeometryFunctions(CodeWriter& script)

@@ -60,14 +60,19 @@ void JavaAppletWriter::WriteJavaAppletClass(CodeWriter& out)
 
 // The animation thread. Stopping it clears runner and interrupts its
 // sleep; run goes on only while it is the applet's runner, since current
-// Java runtimes refuse to stop a thread from outside.
+// Java runtimes refuse to stop a thread from outside. Each step runs on the
+// event thread, where the reader's drags and the controls' events run too,
+// so that a step never meets half an update.
 void JavaAppletWriter::WriteAppletThread(CodeWriter& out)
 {
     AppendLines(out, {L"private Thread runner;", L"int direction = 1;", L"Button animbutton;", L"public void start()",
                       L"{", L"}", L" ", L"public void stop()", L"{", L"StopAnimation();", L"}", L" ",
                       L"void StopAnimation()", L"{", L"Thread stopping = runner;", L"runner = null;",
                       L"if (stopping != null) stopping.interrupt();", L"}", L" ", L"public void run()", L"{",
-                      L"while (runner == Thread.currentThread())", L"{", L"DoIncrement();"});
+                      L"final Thread self = Thread.currentThread();",
+                      L"while (runner == Thread.currentThread())", L"{",
+                      L"try { EventQueue.invokeAndWait(new Runnable() { public void run() { "
+                      L"if (runner == self) DoIncrement(); } }); } catch (Exception e) { return; }"});
     out.AppendLine(CanvasName() + L".repaint();");
     AppendLines(out, {L"try { Thread.sleep(200);} catch(InterruptedException e) {}", L"}", L"}", L" "});
 }
@@ -82,7 +87,7 @@ void JavaAppletWriter::WriteAppletMouseHandlers(CodeWriter& out)
     out.AppendLine(L"if (" + handles + L".OnMouseUp(x,y)) " + canvas + L".repaint();");
     AppendLines(out, {L"return true;", L"}", L" ", L"public boolean mouseDrag(Event evt, int x, int y)", L"{"});
     out.AppendLine(L"if (" + handles + L".OnMouseDrag(x,y)) ");
-    AppendLines(out, {L"{", L"UpdateInputs();"});
+    AppendLines(out, {L"{", L"UpdateDraggedInputs();"});
     out.AppendLine(canvas + L".ComputeGeometry();");
     out.AppendLine(canvas + L".repaint();");
     AppendLines(out, {L"UpdateOutputs();", L"}", L"return true;", L"}", L" "});
@@ -111,13 +116,18 @@ void JavaAppletWriter::WriteAppletInit(CodeWriter& out)
     AppendLines(out, {L"DoUpdate();", L"}"});
 }
 
+// A slider's Go starts that slider alone, and its own button shows Stop;
+// the thread runs while any slider is started. Only buttons count: a field
+// whose text reads "Go" sends that text with its action too.
 void JavaAppletWriter::WriteAppletEventHandlers(CodeWriter& out)
 {
-    AppendLines(out, {L"public boolean action(Event evt, Object arg)", L"{", L"if (arg.equals(\"Go\"))", L"{",
-                      L"if (runner == null)", L"{", L"runner = new Thread(this);", L"runner.start();", L"}",
-                      L"animbutton.setLabel(\"Stop\");", L"}", L"else if (arg.equals(\"Stop\"))", L"{",
-                      L"StopAnimation();", L"animbutton.setLabel(\"Go\");", L"}", L"DoUpdate();",
-                      L"return true;", L"}", L" "});
+    AppendLines(out, {L"public boolean action(Event evt, Object arg)", L"{",
+                      L"if (evt.target instanceof Button && arg.equals(\"Go\"))", L"{",
+                      L"((Button) evt.target).setLabel(\"Stop\");", L"if (runner == null)", L"{",
+                      L"runner = new Thread(this);", L"runner.start();", L"}", L"}",
+                      L"else if (evt.target instanceof Button && arg.equals(\"Stop\"))", L"{",
+                      L"((Button) evt.target).setLabel(\"Go\");", L"if (!AnyAnimating()) StopAnimation();",
+                      L"}", L"DoUpdate();", L"return true;", L"}", L" "});
     AppendLines(out, {L"public boolean handleEvent(Event evt)", L"{",
                       L"if (evt.id == Event.WINDOW_DESTROY) System.exit(0);",
                       L"else if (evt.id == Event.SCROLL_ABSOLUTE", L"|| evt.id == Event.SCROLL_LINE_DOWN",
@@ -126,6 +136,9 @@ void JavaAppletWriter::WriteAppletEventHandlers(CodeWriter& out)
                       L"return super.handleEvent(evt);", L"}", L" "});
 }
 
+// An animation step moves the started sliders' variables, shows them on
+// their sliders and handles and brings the outputs up to date, as a drag
+// does.
 void JavaAppletWriter::WriteAppletUpdates(CodeWriter& out)
 {
     const std::wstring canvas = CanvasName();
@@ -137,6 +150,10 @@ void JavaAppletWriter::WriteAppletUpdates(CodeWriter& out)
     model->WriteJavaAnimationSteps(canvas, out);
     out.AppendLine(canvas + L".ComputeGeometry();");
     out.AppendLine(canvas + L".repaint();");
+    AppendLines(out, {L"UpdateOutputs();", L"}", L" ", L"boolean AnyAnimating()", L"{"});
+    out.AppendLine(L"return " + model->inputs.JavaAnimatingTest() + L";");
+    AppendLines(out, {L"}", L" ", L"public void UpdateDraggedInputs()", L"{"});
+    model->inputs.WriteJavaReadDraggedInputs(canvas, HandlesName(), out);
     AppendLines(out, {L"}", L" ", L"public void UpdateInputs()", L"{"});
     model->inputs.WriteJavaReadInputs(canvas, out);
     AppendLines(out, {L"}", L"public void UpdateOutputs()", L"{"});

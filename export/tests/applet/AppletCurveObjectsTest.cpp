@@ -76,7 +76,10 @@ TEST(AppletCircle, JavaAndTheNotebook)
 {
     CircleExample example;
     EXPECT_EQ(CurveLines([&](CodeWriter& out) { example.circle->WriteJavaDraw(L"DemoGraphics", out); }),
-              L"DemoGraphics.setColor(new Color(0,0,255));\nDrawCircle(DemoGraphics , JGOB2X , JGOB2Y , JGOB2R , 1,2);\n");
+              L"DemoGraphics.setColor(new Color(255,255,0,153));\n"
+              L"DrawCircle(DemoGraphics , JGOB2X , JGOB2Y , JGOB2R , 1,2);\n"
+              L"DemoGraphics.setColor(new Color(0,0,255));\n"
+              L"DrawCircle(DemoGraphics , JGOB2X , JGOB2Y , JGOB2R , 0,2);\n");
     EXPECT_EQ(CurveLines([&](CodeWriter& out) { example.circle->WriteJavaBounds(L"DemoBB", out); }),
               L"DemoBB.Extend(JGOB2X - JGOB2R , JGOB2Y - JGOB2R);\nDemoBB.Extend(JGOB2X + JGOB2R , JGOB2Y + JGOB2R);\n");
     EXPECT_EQ(CurveLines([&](CodeWriter& out) { example.circle->WriteMathematicaDraw(out, true); }),
@@ -225,6 +228,39 @@ TEST(AppletPolygon, JavaArraysAndTheNotebook)
               L"DrawPolygon(DemoGraphics , JGOB9X , JGOB9Y , 3 , 0 );\n");
     EXPECT_EQ(CurveLines([&](CodeWriter& out) { example.polygon->WriteMathematicaDraw(out, true); }),
               L"RGBColor[0/255,0/255,0/255],\nPolygon[{{JGOB0X,JGOB0Y},{JGOB1X,JGOB1Y},{JGOB2X,JGOB2Y}}]\n");
+}
+
+// Mended: a filled polygon was filled in its opaque line colour, hiding
+// what lies beneath. It is filled as the drawing fills it, in its fill
+// colour with its transparency, then outlined in its line colour.
+TEST(AppletPolygon, JavaFillsInTheFillColourWithItsTransparencyThenOutlines)
+{
+    TriangleExample example;
+    example.polygon->fillStyle = 100;
+    example.polygon->fillRed = 160;
+    example.polygon->fillGreen = 170;
+    example.polygon->fillBlue = 180;
+    example.polygon->fillTransparency = 40;
+    const std::wstring text =
+        CurveLines([&](CodeWriter& out) { example.polygon->WriteJavaDraw(L"DemoGraphics", out); });
+    EXPECT_NE(text.find(L"JGOB9Y[2] = JGOB2Y;\n"
+                        L"DemoGraphics.setColor(new Color(160,170,180,153));\n"
+                        L"DrawPolygon(DemoGraphics , JGOB9X , JGOB9Y , 3 , 1 );\n"
+                        L"DemoGraphics.setColor(new Color(0,0,0));\n"
+                        L"DrawPolygon(DemoGraphics , JGOB9X , JGOB9Y , 3 , 0 );\n"),
+              std::wstring::npos)
+        << applet_harness::Utf8(text);
+    // Java's Color refuses an alpha outside 0 to 255, which a transparency
+    // from a file beyond 0 to 100 would give.
+    for (const int transparency : {-20, 130})
+    {
+        example.polygon->fillTransparency = transparency;
+        const std::wstring clamped =
+            CurveLines([&](CodeWriter& out) { example.polygon->WriteJavaDraw(L"G", out); });
+        EXPECT_NE(clamped.find(transparency < 0 ? L"Color(160,170,180,255)" : L"Color(160,170,180,0)"),
+                  std::wstring::npos)
+            << applet_harness::Utf8(clamped);
+    }
 }
 
 // Mended: an empty polygon writes no path.

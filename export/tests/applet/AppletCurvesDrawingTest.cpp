@@ -181,10 +181,11 @@ TEST(AppletCurvesDrawing, ThePageDrawsEachCurveWhereTheEngineHasIt)
     EXPECT_EQ(support::Finding(findings, "a"), "0.25");
 }
 
-// Java fills in the line colour, and the sector's arc side has no Java
-// form: the circle is a blue disc, the sector the straight run from the
-// centre to the arc's end, which a filled polygon of two corners would not
-// show, so it is drawn unfilled here.
+// Java fills the circle as the page does, in its fill colour with its
+// transparency inside a rim of the line colour. The sector's arc side has
+// no Java form: the sector is the straight run from the centre to the arc's
+// end, which a filled polygon of two corners would not show, so it is drawn
+// unfilled here.
 TEST(AppletCurvesDrawing, TheJavaCanvasPaintsTheCircleAndTheSector)
 {
     ASSERT_TRUE(support::HasTools({"javac", "java"}));
@@ -200,7 +201,8 @@ TEST(AppletCurvesDrawing, TheJavaCanvasPaintsTheCircleAndTheSector)
                                                               "note(\"outside\", at(1.5, -0.8));\n");
     ASSERT_TRUE(run.Succeeded()) << run.output;
     EXPECT_EQ(support::Finding(run.output, "rim"), "0000ff") << run.output;
-    EXPECT_EQ(support::Finding(run.output, "disc"), "0000ff") << run.output;
+    // 60 % yellow over white, as on the page.
+    EXPECT_EQ(support::Finding(run.output, "disc"), "ffff66") << run.output;
     EXPECT_EQ(support::Finding(run.output, "run"), "000000") << run.output;
     EXPECT_EQ(support::Finding(run.output, "outside"), "ffffff") << run.output;
 }

@@ -114,7 +114,7 @@ TEST(AppletDrawing, ThePageDrawsEachObjectWhereTheScriptMapsIt)
     ASSERT_FALSE(findings.empty()) << output;
     EXPECT_EQ(support::Finding(findings, "errors"), "") << findings;
     EXPECT_TRUE(applet_harness::PixelNear(findings, "point", 255, 0, 0, 90));
-    // A point of size 3 is a disc of radius 6 pixels: 9 pixels off is paper.
+    // A point of size 3 is a disc of radius 3 pixels: 9 pixels off is paper.
     EXPECT_TRUE(applet_harness::PixelNear(findings, "pointEdge", 255, 255, 255, 90));
     EXPECT_TRUE(applet_harness::PixelNear(findings, "segment", 0, 0, 255, 90));
     EXPECT_TRUE(applet_harness::PixelNear(findings, "vector", 0, 160, 0, 90));
@@ -129,23 +129,26 @@ TEST(AppletDrawing, ThePageDrawsEachObjectWhereTheScriptMapsIt)
     EXPECT_EQ(support::Finding(findings, "box"), "-0.8,0.8,-0.4,0.8") << findings;
 }
 
-// The Java canvas reads a point's size as the radius in world units (the
-// support canvas's DrawCircle serves circles too), so the point here is
-// small in those units.
+// A point of size 3 is a disc of radius 3 pixels, as the drawing shows it,
+// whatever the figure's scale: 9 pixels off is paper.
 TEST(AppletDrawing, TheJavaCanvasPaintsThePointSegmentAndLine)
 {
     ASSERT_TRUE(support::HasTools({"javac", "java"}));
-    DrawnFigure drawn(0.02);
+    DrawnFigure drawn(3);
     consumers::Folder folder;
     ASSERT_TRUE(folder.Made());
     const consumers::Run run = applet_harness::RunJavaHarness(folder, drawn.figure,
                                                               "note(\"point\", at(0.5, 0.5));\n"
+                                                              "note(\"pointEdge\", pixel((int) Math.round("
+                                                              "canvas.ToPixelX(0.5)) - 9, (int) Math.round("
+                                                              "canvas.ToPixelY(0.5))));\n"
                                                               "note(\"segment\", at(0.4, -0.4));\n"
                                                               "note(\"line\", at(-0.3, 0.2));\n"
                                                               "note(\"empty\", at(0.4, -0.2));\n"
                                                               "note(\"x\", canvas.JGOB0X);\n");
     ASSERT_TRUE(run.Succeeded()) << run.output;
     EXPECT_EQ(support::Finding(run.output, "point"), "ff0000") << run.output;
+    EXPECT_EQ(support::Finding(run.output, "pointEdge"), "ffffff") << run.output;
     EXPECT_EQ(support::Finding(run.output, "segment"), "0000ff") << run.output;
     EXPECT_EQ(support::Finding(run.output, "line"), "ff00ff") << run.output;
     EXPECT_EQ(support::Finding(run.output, "empty"), "ffffff") << run.output;

@@ -174,13 +174,11 @@ TEST(AppletEndToEnd, ThePagePutsEveryPointWhereTheEnginesNumbersMap)
     EXPECT_NEAR(std::atof(support::Finding(findings, "lineOnA").c_str()), 0, 1e-9) << findings;
 }
 
-// The Java canvas reads a point's size as a radius in world units, so the
-// points here are small in those units.
 TEST(AppletEndToEnd, TheJavaCanvasPutsEveryPointWhereTheEnginesNumbersMap)
 {
     ASSERT_TRUE(support::HasTools({"javac", "java"}));
     AppletTriangle triangle;
-    TriangleObjects objects(triangle, 0.03);
+    TriangleObjects objects(triangle, 3);
     std::string probe;
     for (const EnginePoint& point : EnginePoints(triangle))
         probe += std::string("note(\"") + point.name + "\", at(" + Number(point.x) + ", " + Number(point.y) + "));\n";

@@ -41,7 +41,7 @@ TEST(AppletPoint, JavaDrawsTheLabelThenTheDisc)
               L"DemoGraphics.setColor(new Color(255,0,0));\n"
               L"DrawString(DemoGraphics , JGOB0X , JGOB0Y , \"A\");\n"
               L"DemoGraphics.setColor(new Color(255,0,0));\n"
-              L"DrawCircle(DemoGraphics , JGOB0X , JGOB0Y , 3.000000 , 1,1);\n");
+              L"DrawPoint(DemoGraphics , JGOB0X , JGOB0Y , 3.000000);\n");
 }
 
 TEST(AppletPoint, ThePageDrawsTheDiscThenTheLabel)
@@ -67,7 +67,7 @@ TEST(AppletPoint, WithoutALabelOnlyTheDiscIsDrawn)
     example.point.labelShown = false;
     EXPECT_EQ(Lines([&](CodeWriter& out) { example.point.WriteJavaDraw(L"DemoGraphics", out); }),
               L"DemoGraphics.setColor(new Color(255,0,0));\n"
-              L"DrawCircle(DemoGraphics , JGOB0X , JGOB0Y , 3.000000 , 1,1);\n");
+              L"DrawPoint(DemoGraphics , JGOB0X , JGOB0Y , 3.000000);\n");
     EXPECT_EQ(Lines([&](CodeWriter& out) { example.point.WriteJavaScriptDraw(out, L"ctx"); }),
               L"drawPoint(TranMat, ctx, JGOB0X, JGOB0Y, 6.000000, \"#ff0000\", false);\n");
 }
@@ -96,7 +96,7 @@ TEST(AppletPoint, SizeHasSixDecimalsAndThePageDoublesIt)
     LabelledPointExample example;
     example.point.size = 2.5;
     example.point.labelShown = false;
-    EXPECT_NE(Lines([&](CodeWriter& out) { example.point.WriteJavaDraw(L"G", out); }).find(L" , 2.500000 , 1,1);"),
+    EXPECT_NE(Lines([&](CodeWriter& out) { example.point.WriteJavaDraw(L"G", out); }).find(L" , 2.500000);"),
               std::wstring::npos);
     EXPECT_NE(Lines([&](CodeWriter& out) { example.point.WriteJavaScriptDraw(out, L"ctx"); }).find(L", 5.000000, "),
               std::wstring::npos);

@@ -203,6 +203,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, PasteIntoItself,
                          ::testing::Values(SelfPasteCase{false, ""}, SelfPasteCase{true, ""},
                                            SelfPasteCase{true, "Isosceles"}));
 
+// A category that holds figures, in it or below it, goes only when the user
+// confirms, told how many figures go with it; No keeps everything.
+struct BranchDeletion
+{
+    const char* what;
+    int answer;
+    const char* remaining;
+};
+
+class DeletingABranch : public CategoryEditing, public ::testing::WithParamInterface<BranchDeletion>
+{
+};
+
+TEST_P(DeletingABranch, AsksFirstNamingHowManyFiguresGo)
+{
+    Select("Triangles");
+    wxTEST_DIALOG(
+        Click(Dialog::ID_DELETE),
+        ExpectMessageBox("The category \"Triangles\" holds 4 figures, in it or in its subcategories. "
+                         "Delete the category and all of them with it?",
+                         "Quorrin", GetParam().answer));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM figures") + "/" + Count("SELECT COUNT(*) FROM categories"),
+              GetParam().remaining);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeletingABranch,
+                         ::testing::Values(BranchDeletion{"No", wxID_NO, "4/3"},
+                                           BranchDeletion{"Yes", wxID_YES, "0/0"}),
+                         [](const ::testing::TestParamInfo<BranchDeletion>& info)
+                         { return std::string(info.param.what); });
+
+TEST_F(CategoryEditing, DeletingACategoryWithOneFigureSaysSo)
+{
+    Open("Triangles");
+    Select("Equilateral");
+    wxTEST_DIALOG(
+        Click(Dialog::ID_DELETE),
+        ExpectMessageBox("The category \"Equilateral\" holds 1 figure, in it or in its subcategories. "
+                         "Delete the category and the figure with it?",
+                         "Quorrin", wxID_YES));
+    EXPECT_EQ(PageNames(*dialog), (std::vector<wxString>{"Right"}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM figures"), "3");
+}
+
+TEST_F(CategoryEditing, AnEmptyBranchIsDeletedWithoutAQuestion)
+{
+    AddCategoryPath("/Empty");
+    AddCategoryPath("/Empty/Also empty");
+    dialog->ReloadCurrent();
+    LetIdle();
+    Select("Empty");
+    Click(Dialog::ID_DELETE);
+    EXPECT_EQ(PageNames(*dialog), (std::vector<wxString>{"Triangles"}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM categories"), "3");
+}
+
 TEST_F(CategoryEditing, DeleteOnASearchPageMakesThePagesBehindFetchAgain)
 {
     Open("Triangles");

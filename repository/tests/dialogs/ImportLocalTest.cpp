@@ -2,8 +2,8 @@
 
 #include "repository/tests/dialogs/ImportDialogStage.h"
 
-#include "export/clipboard/ClipboardFormats.h"
 #include "export/tests/clipboard/XclipReadBack.h"
+#include "repository/tests/OtherProgram.h"
 
 #include <wx/clipbrd.h>
 
@@ -40,32 +40,34 @@ protected:
                                });
     }
 
-    // The view's part of the import: the clipboard's "XML" pasted into the
+    // The view's part of the import: the figure's fragment pasted into the
     // document, then the dialog finishes.
     void PasteAndFinish(Dialog& dialog)
     {
-        ASSERT_TRUE(wxTheClipboard->Open());
-        wxCustomDataObject data(tqDataObjectFactory::MakeXmlDataFormat());
-        const bool got = wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-        ASSERT_TRUE(got);
-        ASSERT_TRUE(tqDocIO::ReadFragment(*document, data.GetData(), data.GetSize(), true));
+        const std::vector<uint8_t>& data = dialog.GetImportedFragment();
+        ASSERT_FALSE(data.empty());
+        ASSERT_TRUE(tqDocIO::ReadFragment(*document, data.data(), data.size(), true));
         dialog.FinishImport(*document);
     }
 
     ImportStandInView view;
 };
 
-TEST_F(ImportLocal, PutsExactlyTheFiguresDataOnTheClipboardAndRecordsTheDocumentsPoints)
+TEST_F(ImportLocal, HandsExactlyTheFiguresDataToTheViewAndLeavesTheClipboardAlone)
 {
     Point(7, 7);
     Point(8, 1);
+    // What the user copied elsewhere stays on the clipboard.
+    ForeignClipboardOwner other;
+    ASSERT_TRUE(other.Take("the user's own text"));
     auto dialog = MakeDialog(&view);
     ASSERT_TRUE(ImportThroughTheDialog(*dialog, "Pythagoras"));
     const std::vector<uint8_t>& expected = figureData["Pythagoras"];
     ASSERT_FALSE(expected.empty());
-    const std::string read = XclipReadTarget("XML");
-    EXPECT_EQ(read, std::string(expected.begin(), expected.end()));
+    EXPECT_EQ(dialog->GetImportedFragment(), expected);
+    EXPECT_TRUE(other.Owns());
+    EXPECT_EQ(other.Losses(), 0);
+    EXPECT_EQ(XclipReadTarget("UTF8_STRING"), "the user's own text");
     EXPECT_EQ(dialog->GetOldPoints().size(), 2u);
     EXPECT_EQ(dialog->GetImportedFileName(), "Pythagoras.qv");
 }

@@ -1,4 +1,6 @@
+#include <cstring>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "repository/tests/dialogs/ImportDialogStage.h"
 
@@ -145,4 +147,196 @@ TEST_F(ImportPanels, TheDetailPanelShowsHeaderPictureAndFooterInTurn)
     EXPECT_EQ(CrumbLabels(*dialog), (std::vector<wxString>{"Home", "Triangles", "Right", "Pythagoras"}));
     EXPECT_EQ(dialog->GetBottomPanel()->selectButton->GetLabel(), "Import");
 }
+// Names, headers and footers come from the stores: each "&" is shown as
+// it is, never taken for a mnemonic.
+TEST_F(ImportPanels, AnAmpersandInANameHeaderOrFooterIsShownLiterally)
+{
+    AddCategoryPath("/R&D Figures");
+    AddFigure("Q&A", "/R&D Figures/", {s_point(ZRReal(0), ZRReal(0))}, "Tom & Jerry", "A&&B &x");
+    auto dialog = MakeDialog(nullptr);
+    ShowRoot(*dialog);
+    auto* category = PanelNamed(*dialog, "R&D Figures");
+    ASSERT_NE(category, nullptr);
+    EXPECT_EQ(category->GetNameLabel()->GetLabelText(), "R&D Figures");
+    DoubleClickPanel(category);
+    EXPECT_EQ(CrumbLabels(*dialog), (std::vector<wxString>{"Home", "R&&D Figures"}));
+    EXPECT_EQ(dialog->GetTopPanel()->breadcrumb->GetCrumbs().back()->GetLabelText(), "R&D Figures");
+    auto* figure = PanelNamed(*dialog, "Q&A");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->GetNameLabel()->GetLabelText(), "Q&A");
+    DoubleClickPanel(figure);
+    const auto& page = dialog->GetMainPanel()->CurrentPage();
+    ASSERT_EQ(page.size(), 1u);
+    auto* detail = dynamic_cast<Dialog::FigureDetailDisplayPanel*>(page[0]);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->GetNameLabel()->GetLabelText(), "Q&A");
+    EXPECT_EQ(detail->GetHeaderText()->GetLabelText(), "Tom & Jerry");
+    EXPECT_EQ(detail->GetFooterText()->GetLabelText(), "A&&B &x");
+    // Each label is as wide as its whole text.
+    wxBitmap scratch(1, 1);
+    wxMemoryDC dc(scratch);
+    dc.SetFont(detail->GetHeaderText()->GetFont());
+    EXPECT_EQ(detail->GetHeaderText()->GetSize().x, dc.GetTextExtent("Tom & Jerry").x);
+}
+
+// A PNG file of a picture of the size in one grey, written row by row so
+// that no picture of that size is ever held: its rows repeat, and it
+// compresses to a little over a megabyte for 20000 × 20000.
+std::vector<unsigned char> SolidPng(uint32_t width, uint32_t height, unsigned char grey)
+{
+    std::vector<unsigned char> file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto put32 = [](std::vector<unsigned char>& out, uint32_t value)
+    {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.push_back(static_cast<unsigned char>(value >> shift));
+    };
+    auto chunk = [&](const char* type, const std::vector<unsigned char>& data)
+    {
+        put32(file, static_cast<uint32_t>(data.size()));
+        const size_t start = file.size();
+        file.insert(file.end(), type, type + 4);
+        file.insert(file.end(), data.begin(), data.end());
+        put32(file,
+              static_cast<uint32_t>(crc32(0, file.data() + start, static_cast<uInt>(file.size() - start))));
+    };
+    std::vector<unsigned char> header;
+    put32(header, width);
+    put32(header, height);
+    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, no interlace
+    chunk("IHDR", header);
+
+    z_stream stream{};
+    deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE);
+    std::vector<unsigned char> packed;
+    std::vector<unsigned char> buffer(1 << 16);
+    // The first row grey; every later one "the same as above".
+    std::vector<unsigned char> first(1 + size_t{width} * 3, grey);
+    first[0] = 0;
+    std::vector<unsigned char> same(1 + size_t{width} * 3, 0);
+    same[0] = 2;
+    for (uint32_t row = 0; row < height; ++row)
+    {
+        std::vector<unsigned char>& line = row == 0 ? first : same;
+        stream.next_in = line.data();
+        stream.avail_in = static_cast<uInt>(line.size());
+        const int flush = row + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        do
+        {
+            stream.next_out = buffer.data();
+            stream.avail_out = static_cast<uInt>(buffer.size());
+            deflate(&stream, flush);
+            packed.insert(packed.end(), buffer.data(), buffer.data() + (buffer.size() - stream.avail_out));
+        } while (stream.avail_out == 0 || stream.avail_in > 0);
+    }
+    deflateEnd(&stream);
+    chunk("IDAT", packed);
+    chunk("IEND", {});
+    return file;
+}
+
+// Puts the bytes in as a stored figure's thumbnail and full picture.
+void SetPictures(const std::filesystem::path& gallery, const std::string& name,
+                 const std::vector<unsigned char>& png)
+{
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(gallery.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(database,
+                                 "UPDATE figures SET thumbnailImageData = ?1, imageData = ?1 WHERE name = ?2",
+                                 -1, &statement, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_blob(statement, 1, png.data(), static_cast<int>(png.size()), SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+}
+
+struct StoredPicture
+{
+    const char* what;
+    uint32_t width;
+    uint32_t height;
+    // Whether it is decoded and shown (scaled into the frame), or left out.
+    bool shown;
+};
+
+class StoredPictures : public ImportPanels, public testing::WithParamInterface<StoredPicture>
+{
+};
+
+TEST_P(StoredPictures, AreDecodedOnlyWithinTheBoundsAndShownInsideTheirFrame)
+{
+    const StoredPicture& c = GetParam();
+    TriangleGallery();
+    static std::map<std::pair<uint32_t, uint32_t>, std::vector<unsigned char>> made;
+    auto& png = made[{c.width, c.height}];
+    if (png.empty())
+        png = SolidPng(c.width, c.height, 40);
+    // The bound is read from the header; a decoder would not get this far.
+    ASSERT_EQ(PngDeclaredSize(png.data(), png.size()),
+              std::optional<wxSize>(wxSize(static_cast<int>(c.width), static_cast<int>(c.height))));
+    SetPictures(GalleryPath(), "Thales", png);
+
+    auto dialog = MakeDialog(nullptr);
+    ShowRoot(*dialog);
+    DoubleClickPanel(PanelNamed(*dialog, "Triangles"));
+    DoubleClickPanel(PanelNamed(*dialog, "Right"));
+    auto* panel = dynamic_cast<Dialog::FigureDisplayPanel*>(PanelNamed(*dialog, "Thales"));
+    ASSERT_NE(panel, nullptr);
+    const wxBitmap& picture = panel->GetShownPicture();
+    EXPECT_EQ(picture.IsOk(), c.shown);
+    // Every panel of the page keeps the panel width; the tallest thumbnail
+    // is as high as the frame is wide.
+    EXPECT_EQ(panel->GetSize().x, 250);
+    if (picture.IsOk())
+    {
+        EXPECT_LE(picture.GetWidth(), 230);
+        EXPECT_LE(picture.GetHeight(), 230);
+        EXPECT_TRUE(picture.GetWidth() == 230 || picture.GetHeight() == 230);
+    }
+    // What the user sees: the picture, or the empty frame, and the other
+    // figures of the page drawn as ever.
+    // The middle of a panel's picture area, where its picture is centred.
+    auto pictureMiddle = [](wxWindow* shown)
+    {
+        const wxRect label = dynamic_cast<Dialog::FigureDisplayPanel*>(shown)->GetNameLabel()->GetRect();
+        const int top = label.GetBottom() + 1 + 5;
+        const int height = shown->GetClientSize().y - 4 * 5 - label.height - label.y;
+        return shown->GetPosition() + wxPoint(shown->GetClientSize().x / 2, top + height / 2);
+    };
+    const wxImage capture = CaptureWindow(dialog->GetMainPanel());
+    auto colourAt = [&capture](const wxPoint& at) {
+        return wxColour(capture.GetRed(at.x, at.y), capture.GetGreen(at.x, at.y),
+                        capture.GetBlue(at.x, at.y));
+    };
+    auto* pythagoras = PanelNamed(*dialog, "Pythagoras");
+    ASSERT_NE(pythagoras, nullptr);
+    EXPECT_EQ(colourAt(pictureMiddle(pythagoras)), wxColour(20, 120, 40));
+    // The dark picture, scaled into the frame, or the empty frame.
+    EXPECT_EQ(colourAt(pictureMiddle(panel)), c.shown ? wxColour(40, 40, 40) : *wxWHITE);
+
+    // Its detail page: the full picture fitted to the page, or none.
+    DoubleClickPanel(panel);
+    const auto& page = dialog->GetMainPanel()->CurrentPage();
+    ASSERT_EQ(page.size(), 1u);
+    auto* detail = dynamic_cast<Dialog::FigureDetailDisplayPanel*>(page[0]);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->GetShownPicture().IsOk(), c.shown);
+    if (detail->GetShownPicture().IsOk())
+    {
+        EXPECT_LE(detail->GetShownPicture().GetWidth(), detail->GetSize().x - 10);
+        EXPECT_LE(detail->GetShownPicture().GetHeight(), 600);
+    }
+    EXPECT_LE(detail->GetSize().y, 600 + 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredPictures,
+                         testing::Values(StoredPicture{"AtTheBound", 4096, 1024, true},
+                                         StoredPicture{"LargerThanItsFrame", 1200, 900, true},
+                                         StoredPicture{"WiderThanTheSideBound", 4097, 8, false},
+                                         StoredPicture{"MorePixelsThanTheBound", 2049, 2048, false},
+                                         StoredPicture{"TwentyThousandSquare", 20000, 20000, false}),
+                         [](const testing::TestParamInfo<StoredPicture>& info)
+                         { return std::string(info.param.what); });
 } // namespace

@@ -74,6 +74,8 @@ public:
     {
         if (copies)
             tqDataObjectFactory::CopySelection(*exportView.document, exportView);
+        if (afterCopy)
+            afterCopy();
     }
     void OnEditClearSelection(wxCommandEvent&) override { exportView.document->DeselectAll(); }
 
@@ -81,6 +83,9 @@ public:
     wxSize pictureSize;
     // A view whose Copy fails leaves the clipboard as it was.
     bool copies = true;
+    // What happens on the display right after the copy, such as another
+    // program taking the clipboard.
+    std::function<void()> afterCopy;
 };
 
 // Answers the modal windows of a run: message boxes from a list of answers

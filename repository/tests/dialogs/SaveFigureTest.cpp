@@ -4,8 +4,13 @@
 
 #include "export/tests/Consumers.h"
 #include "export/tests/PillowReader.h"
+#include "repository/digest/Md5.h"
+#include "repository/tests/OtherProgram.h"
+#include "repository/tests/PermissionsBind.h"
 #include "widgets/Base64.h"
 
+#include <cctype>
+#include <sys/stat.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
@@ -23,6 +28,19 @@ const wxString Submitted = "Figure successfully submitted to the Figure Gallery,
 const wxString SubmissionFailed = "Submission to the Figure Gallery failed, either the Figure Gallery is down, or you "
                                   "are not connected to the internet, please try again later.";
 const wxString ReplaceQuestion = "A Figure of that name already exists, replace it with this one?";
+
+// The bytes as SQLite's hex() writes them.
+std::string HexOf(const std::vector<uint8_t>& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (uint8_t byte : bytes)
+    {
+        hex += digits[byte >> 4];
+        hex += digits[byte & 15];
+    }
+    return hex;
+}
 
 struct EscapeCase
 {
@@ -247,23 +265,128 @@ TEST_F(SaveFigure, AReplacementWhoseInsertFailsKeepsTheOldFigure)
     EXPECT_EQ(Rows()->Value1("SELECT header FROM figures WHERE name = 'Pythagoras'"), "Three, four, five");
 }
 
-TEST_F(SaveFigure, AClipboardWithoutTheFragmentIsToldAndTheSaveGoesOn)
+// The fragment stored is the drawing's whole fragment, the one a copy of
+// everything writes, whatever happens to the clipboard.
+class StoredDrawing : public SaveFigure, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    std::vector<uint8_t> WholeFragment()
+    {
+        document->SelectAll();
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(tqDocIO::WriteClipboardFragment(*document, bytes));
+        document->DeselectAll();
+        return bytes;
+    }
+};
+
+TEST_P(StoredDrawing, IsTheWholeFigureWhateverHappensToTheClipboard)
 {
     DrawTriangle();
-    view.copies = false;
-    if (wxTheClipboard->Open())
-    {
-        wxTheClipboard->Clear();
-        wxTheClipboard->Close();
-    }
+    const std::vector<uint8_t> expected = WholeFragment();
+    ASSERT_FALSE(expected.empty());
+    // Another program holds the clipboard with its text before the save.
+    ForeignClipboardOwner other;
+    ASSERT_TRUE(other.Ready());
+    ASSERT_TRUE(other.Take("the user's own text"));
+    const std::string how = GetParam();
+    if (how == "copy fails")
+        view.copies = false;
+    else if (how == "taken after the copy")
+        // As a clipboard manager does: the copied figure is taken over at
+        // once, with only the text formats it knows.
+        view.afterCopy = [&other] { ASSERT_TRUE(other.Take("what the manager kept")); };
     script.runs.push_back(FillAndSave("Corner"));
     auto dialog = MakeSaveDialog();
     EXPECT_TRUE(RunSave(*dialog));
-    EXPECT_EQ(script.Messages(), (std::vector<wxString>{"Clipboard failed", Saved}));
-    EXPECT_EQ(script.boxes[0].caption, "Message");
+    EXPECT_EQ(script.Messages(), (std::vector<wxString>{Saved}));
     auto rows = Rows();
-    EXPECT_EQ(rows->Value1("SELECT hashCode FROM figures"), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(rows->Value1("SELECT clipboardData IS NULL FROM figures"), "1");
+    ASSERT_EQ(rows->Value1("SELECT COUNT(*) FROM figures"), "1");
+    EXPECT_EQ(rows->Value1("SELECT hex(clipboardData) FROM figures"), HexOf(expected));
+    EXPECT_EQ(rows->Value1("SELECT hashCode FROM figures"),
+              Md5OfText(Base64EncodeBytes(expected.data(), static_cast<int>(expected.size()))).ToStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredDrawing,
+                         ::testing::Values("copied", "copy fails", "taken after the copy"),
+                         [](const ::testing::TestParamInfo<const char*>& info)
+                         {
+                             std::string name;
+                             for (const char* c = info.param; *c != '\0'; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
+
+TEST_F(SaveFigure, ASaveWithoutADrawingToStoreSaysItFailedAndStoresNothing)
+{
+    // A view that lost its document: there is no figure to store.
+    class NoDocumentView : public SaveStandInView
+    {
+    public:
+        using SaveStandInView::SaveStandInView;
+        tqDoc* GetDoc() override { return nullptr; }
+    } lost(document.Get());
+    script.runs.push_back(FillAndSave("Corner"));
+    tqSaveFigureToDBDialog dialog(&lost, wxString::FromUTF8(GalleryPath().string()));
+    EXPECT_TRUE(RunSave(dialog));
+    EXPECT_EQ(script.Messages(), (std::vector<wxString>{SaveFailed}));
+    EXPECT_EQ(Rows()->Value1("SELECT COUNT(*) FROM figures"), "0");
+}
+
+// A store that cannot take a figure is told of before the dialog shows, so
+// nothing the user would type is lost.
+TEST_F(SaveFigure, ADamagedStoreIsToldOfAndTheDialogNeverShows)
+{
+    Rows()->Run("DROP TABLE figures");
+    RecordingPresenter stores;
+    script.runs.push_back(FillAndSave("Corner"));
+    auto dialog = MakeSaveDialog();
+    EXPECT_FALSE(RunSave(*dialog));
+    ASSERT_EQ(stores.shown.size(), 1u);
+    EXPECT_TRUE(stores.shown[0].message.StartsWith("The Figure Gallery has been corrupted."));
+    EXPECT_EQ(script.runs.size(), 1u) << "the dialog was shown";
+    EXPECT_EQ(script.unscripted, 0);
+}
+
+TEST_F(SaveFigure, AStoreThatOnlyOpensForReadingIsToldOfAndTheDialogNeverShows)
+{
+    ::chmod(GalleryPath().c_str(), 0444);
+    PermissionsBind bound;
+    script.runs.push_back(FillAndSave("Corner"));
+    auto dialog = MakeSaveDialog();
+    EXPECT_FALSE(RunSave(*dialog));
+    EXPECT_EQ(
+        script.Messages(),
+        (std::vector<wxString>{"The Figure Gallery cannot be written, so no figure can be saved to it."}));
+    EXPECT_EQ(script.runs.size(), 1u) << "the dialog was shown";
+}
+
+// Without a gallery set up in this build (the ".invalid" address the
+// program ships with), the tick says so at once and stays off; the save
+// goes on without a request.
+TEST_F(SaveFigure, TheGalleryTickSaysAtOnceThatNoGalleryIsSetUp)
+{
+    configuration.Config().DeleteEntry("/Online/GalleryAddress");
+    DrawTriangle();
+    bool ticked = true;
+    script.runs.push_back(
+        [&ticked](wxDialog& dialog)
+        {
+            TypeInto(dialog, "EXPORT_TITLE_TEXT", "Corner");
+            auto* tick = FindNamed<wxCheckBox>(dialog, "SUBMIT_TO_FIGURE_GALLERY");
+            ClickInMiddle(tick);
+            ticked = tick->GetValue();
+            ClickDialogButton(dialog, wxID_OK);
+        });
+    auto dialog = MakeSaveDialog();
+    EXPECT_TRUE(RunSave(*dialog));
+    EXPECT_FALSE(ticked);
+    EXPECT_EQ(script.Messages(),
+              (std::vector<wxString>{"The online gallery is not set up in this build.", Saved}));
+    EXPECT_EQ(script.retryQuestions, 0);
+    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_EQ(Rows()->Value1("SELECT COUNT(*) FROM figures"), "1");
 }
 
 // What the gallery answers and what the user is told after it.

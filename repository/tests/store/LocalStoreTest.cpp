@@ -112,11 +112,6 @@ TEST(LocalStoreOpening, InactiveStoreAnswersWithoutRecords)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST(LocalStoreOpening, DefaultPathIsBesideTheProgram)
-{
-    EXPECT_TRUE(tqLocalFigureRepository::DefaultDatabasePath().EndsWith("/FigureGallery.db"));
-}
-
 using LocalStore = GalleryTest;
 
 TEST_F(LocalStore, CategoriesOfAParent)

@@ -205,6 +205,52 @@ TEST_F(UpdateCheck, OtherAnswersShowNothingEvenFromTheMenu)
     EXPECT_EQ(Stored("Year"), 2026);
 }
 
+// Without a service set up in this build (the ".invalid" address the
+// program ships with), nothing is asked and the menu's check says so at
+// once; start-up says nothing.
+struct NotSetUpCase
+{
+    const char* what;
+    const char* address; // none: the program's own
+};
+
+class ServiceNotSetUp : public UpdateCheck, public testing::WithParamInterface<NotSetUpCase>
+{
+protected:
+    void SetUp() override
+    {
+        UpdateCheck::SetUp();
+        if (GetParam().address == nullptr)
+            configuration.Config().DeleteEntry("/Online/ProductAddress");
+        else
+            configuration.Write("/Online/ProductAddress", GetParam().address);
+    }
+};
+
+TEST_P(ServiceNotSetUp, IsNeverAskedAndTheMenuSaysSo)
+{
+    {
+        tqUpdateChecker checker;
+        ExpectMessageBox box("The update service is not set up in this build.", "Quorrin");
+        wxTEST_DIALOG(
+            EXPECT_FALSE(checker.Check(tqUpdateChecker::ReportAllFlag | tqUpdateChecker::ForceFlag)), box);
+        EXPECT_EQ(checker.result, tqUpdateChecker::NoAnswer);
+    }
+    {
+        tqUpdateChecker checker;
+        FailOnDialog noDialog;
+        EXPECT_FALSE(checker.Check(tqUpdateChecker::AnnounceFlag));
+    }
+    EXPECT_EQ(Stored("Year"), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ServiceNotSetUp,
+                         testing::Values(NotSetUpCase{"TheProgramsOwn", nullptr},
+                                         NotSetUpCase{"AnyInvalidHost",
+                                                      "https://updates.example.invalid:8443"}),
+                         [](const testing::TestParamInfo<NotSetUpCase>& info)
+                         { return std::string(info.param.what); });
+
 class UnusableReplies : public UpdateCheck, public testing::WithParamInterface<const char*>
 {
 };

@@ -61,6 +61,59 @@ struct AppletFigurePoint
     double y;
 };
 
+// The file as the export command writes it, in UTF-8.
+template <typename Write>
+bool WriteExportedFile(const consumers::Folder& folder, const char* name, Write write)
+{
+    wxFileOutputStream file(folder.File(name));
+    if (!file.IsOk())
+        return false;
+    wxTextOutputStream out(file, wxEOL_UNIX, wxConvUTF8);
+    return write(out);
+}
+
+// The document's page with the probe before the end of its body, written
+// into the folder as figure.html and loaded in Chromium: the probe's
+// findings.
+inline std::string LoadExportedPage(const consumers::Folder& folder, tqDoc& exported,
+                                    const std::string& probe, std::string* run)
+{
+    wxString head;
+    wxString script;
+    wxString tail;
+    EXPECT_TRUE(exported.GetJavaScriptTexts(head, script, tail));
+    const std::string body = "<pre id=\"qvProbe\"></pre>\n<script type=\"text/javascript\">\n" +
+                             support::Fixture("probe-common.js") + probe + "</script>\n";
+    const size_t end = tail.find("</body>");
+    EXPECT_NE(end, wxString::npos);
+    if (end == wxString::npos || !folder.Made())
+        return std::string();
+    const bool written = WriteExportedFile(folder, "figure.html",
+                                           [&](wxTextOutputStream& out)
+                                           {
+                                               out.WriteString(head);
+                                               out.WriteString(script);
+                                               const bool copied = CopyJavaScriptSupportFile(out);
+                                               out.WriteString(tail.substr(0, end) +
+                                                               wxString::FromUTF8(body) + tail.substr(end));
+                                               return copied;
+                                           });
+    EXPECT_TRUE(written);
+    return support::ProbePage(folder, "figure.html", 3000, run);
+}
+
+// probeAt(x, y, r, g, b): a line's pixel may lie a pixel beside the exact
+// place, so the pixel nearest in colour within two pixels.
+inline std::string PageProbeFunctions()
+{
+    return "function probeAt(x, y, r, g, b) { var s = probeScreen(x, y); var best = null, far = 1e9;\n"
+           "for (var i = -2; i <= 2; ++i) for (var j = -2; j <= 2; ++j) {\n"
+           "var c = probePixel(s[0] + i, s[1] + j), d = Math.abs(c[0] - r) + Math.abs(c[1] - g) + "
+           "Math.abs(c[2] - b);\n"
+           "if (d < far) { far = d; best = c; } }\n"
+           "return best.join(\",\"); }\n";
+}
+
 class AppletDocumentEndToEnd : public AppletDocumentStage
 {
 protected:
@@ -120,11 +173,7 @@ protected:
     // The file as the export command writes it, in UTF-8.
     template <typename Write> static bool WriteAppletFile(const consumers::Folder& folder, const char* name, Write write)
     {
-        wxFileOutputStream file(folder.File(name));
-        if (!file.IsOk())
-            return false;
-        wxTextOutputStream out(file, wxEOL_UNIX, wxConvUTF8);
-        return write(out);
+        return WriteExportedFile(folder, name, write);
     }
 
     // The page with the probe before the end of its body, loaded in
@@ -134,28 +183,7 @@ protected:
     // The same for the page of another document.
     std::string LoadPageOf(tqDoc& exported, const std::string& probe, std::string* run)
     {
-        wxString head;
-        wxString script;
-        wxString tail;
-        EXPECT_TRUE(exported.GetJavaScriptTexts(head, script, tail));
-        const std::string body = "<pre id=\"qvProbe\"></pre>\n<script type=\"text/javascript\">\n" +
-                                 support::Fixture("probe-common.js") + probe + "</script>\n";
-        const size_t end = tail.find("</body>");
-        EXPECT_NE(end, wxString::npos);
-        if (end == wxString::npos || !folder.Made())
-            return std::string();
-        const bool written = WriteAppletFile(folder, "figure.html",
-                                             [&](wxTextOutputStream& out)
-                                             {
-                                                 out.WriteString(head);
-                                                 out.WriteString(script);
-                                                 const bool copied = CopyJavaScriptSupportFile(out);
-                                                 out.WriteString(tail.substr(0, end) + wxString::FromUTF8(body) +
-                                                                 tail.substr(end));
-                                                 return copied;
-                                             });
-        EXPECT_TRUE(written);
-        return support::ProbePage(folder, "figure.html", 3000, run);
+        return LoadExportedPage(folder, exported, probe, run);
     }
 
     static std::string Probe(const std::string& name, const AppletFigurePoint& at, const char* colour)
@@ -164,17 +192,7 @@ protected:
                AppletDocumentNumber(at.y) + ", " + colour + "));\n";
     }
 
-    // A line's pixel may lie a pixel beside the exact place: the pixel
-    // nearest in colour within two pixels.
-    static std::string ProbeFunctions()
-    {
-        return "function probeAt(x, y, r, g, b) { var s = probeScreen(x, y); var best = null, far = 1e9;\n"
-               "for (var i = -2; i <= 2; ++i) for (var j = -2; j <= 2; ++j) {\n"
-               "var c = probePixel(s[0] + i, s[1] + j), d = Math.abs(c[0] - r) + Math.abs(c[1] - g) + "
-               "Math.abs(c[2] - b);\n"
-               "if (d < far) { far = d; best = c; } }\n"
-               "return best.join(\",\"); }\n";
-    }
+    static std::string ProbeFunctions() { return PageProbeFunctions(); }
 
     consumers::Folder folder;
     tqItemPtr a;

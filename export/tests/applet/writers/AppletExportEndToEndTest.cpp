@@ -191,10 +191,10 @@ TEST_F(AppletExportEndToEnd, ThePageDrawsTheFigureAndFollowsTheSlider)
     figure.facade.WriteHtmlApplet(head, *model, script, tail, L"Triangle", nullptr);
     ASSERT_FALSE(script.empty());
     const WorldPoint a = figure.At(figure.a);
-    // The range input holds its value at a step of its own, a hundredth of
-    // the range, which the page reads at once.
-    const double step = 0.06;
-    const double radius = figure.RadiusFor(std::round(figure.distance.Value().Value() / step) * step);
+    // The page starts at the figure's value, not at the range input's
+    // nearest step (a hundredth of the range), which the row's value snaps
+    // to.
+    const double radius = figure.RadiusFor(figure.distance.Value().Value());
     const double moved = figure.RadiusFor(4.5);
     const std::string output = applet_harness::Utf8(model->outputs.At(0)->GetHtmlId());
     const std::string slider = applet_harness::Utf8(model->inputs.At(0)->identifier);

@@ -107,6 +107,38 @@ TEST(JavaAppletWriter, StopsTheAnimationWithoutStoppingAThread)
     EXPECT_TRUE(Holds(text, L"stopping.interrupt();"));
 }
 
+// Mended: Go stepped every slider and relabelled the last one's button, an
+// animation step left the readouts and the scroll bars behind, and a drag
+// read the handle and then the sliders of the same variables over it.
+TEST(JavaAppletWriter, StepsOnlyAStartedSliderAndLetsADraggedHandleWin)
+{
+    GeometryAppletModel model;
+    model.AddDragHandle(SymVector(Variable(L"a", 1), Variable(L"b", 2)), 3, nullptr);
+    AddSlidPoint(model);
+    const std::wstring text = JavaText(model);
+    EXPECT_TRUE(Holds(text, L"\nvoid DoIncrement()\n{\nif (UIa.IsAnimating())\n{\nUICanvas.a += direction *0.05;\n"))
+        << text;
+    EXPECT_TRUE(Holds(text, L"\nUIa.SetValue(UICanvas.a);\n}\nUIveca_b.SetValue(UICanvas.a, UICanvas.b);\n"
+                            L"UICanvas.ComputeGeometry();\nUICanvas.repaint();\nUpdateOutputs();\n}\n"))
+        << text;
+    EXPECT_TRUE(Holds(text, L"\nboolean AnyAnimating()\n{\nreturn UIa.IsAnimating();\n}\n")) << text;
+    EXPECT_TRUE(Holds(text, L"((Button) evt.target).setLabel(\"Stop\");")) << text;
+    EXPECT_FALSE(Holds(text, L"animbutton.setLabel(")) << text;
+    EXPECT_TRUE(Holds(text, L".OnMouseDrag(x,y)) \n{\nUpdateDraggedInputs();\n")) << text;
+    EXPECT_TRUE(Holds(text, L"\npublic void UpdateDraggedInputs()\n{\nif (UIhandles.IsDragged(UIveca_b))\n{\n"
+                            L"UICanvas.a = UIveca_b.GetXValue();\nUICanvas.b = UIveca_b.GetYValue();\n}\n"
+                            L"UIveca_b.SetValue(UICanvas.a, UICanvas.b);\nUIa.SetValue(UICanvas.a);\n}\n"))
+        << text;
+    // Reading every control, the handle comes first, so that the slider's
+    // value stands, and the handle then moves to it.
+    EXPECT_TRUE(Holds(text, L"\npublic void UpdateInputs()\n{\nUICanvas.a = UIveca_b.GetXValue();\n"
+                            L"UICanvas.b = UIveca_b.GetYValue();\nUICanvas.a = UIa.GetValue();\n"
+                            L"UIveca_b.SetValue(UICanvas.a, UICanvas.b);\n}\n"))
+        << text;
+    GeometryAppletModel still;
+    EXPECT_TRUE(Holds(JavaText(still), L"\nboolean AnyAnimating()\n{\nreturn false;\n}\n"));
+}
+
 TEST(JavaAppletWriter, GivesThePanelARowPerControlRow)
 {
     GeometryAppletModel inputs;
