@@ -5,6 +5,8 @@
 # into a scratch folder (CTest writes beside the tests it lists) and asserts
 # that CheckTestTimeouts.cmake fails on it, with a complaint matching
 # EXPECTED and none matching UNEXPECTED (an entry that is right).
+include("${CMAKE_CURRENT_LIST_DIR}/CheckRefusal.cmake")
+
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(COPY "${FIXTURE}/" DESTINATION "${WORK_DIR}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -D "CTEST=${CTEST}" -D "BUILD_DIR=${WORK_DIR}" -D "LIMIT=${LIMIT}"
@@ -12,12 +14,4 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -D "CTEST=${CTEST}" -D "BUILD_DIR=${W
                 RESULT_VARIABLE result
                 OUTPUT_VARIABLE output
                 ERROR_VARIABLE output)
-if(result EQUAL 0)
-  message(FATAL_ERROR "The time limit check passed ${FIXTURE}:\n${output}")
-endif()
-if(NOT output MATCHES "${EXPECTED}")
-  message(FATAL_ERROR "The time limit check did not say '${EXPECTED}':\n${output}")
-endif()
-if(output MATCHES "${UNEXPECTED}")
-  message(FATAL_ERROR "The time limit check refused what is right ('${UNEXPECTED}'):\n${output}")
-endif()
+quorrin_check_refusal("time limit check" "${FIXTURE}" "${result}" "${output}")

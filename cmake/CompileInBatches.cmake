@@ -20,7 +20,13 @@
 # compiles alone. The batches are made when CMake runs, after the target's
 # folder is done, so that the sources added after the target are batched
 # too; an edit that makes two sources of one batch meet compiles once CMake
-# has run again.
+# has run again. A new source needs no entry anywhere. Should one still meet
+# another in its batch (the error names <target>_batches/batch<n>.cpp, whose
+# lines name the sources), in a way these rules do not see (a name declared
+# on an indented line, a macro of a header), give the helper a name of its
+# own or put it in the source's own named namespace, or mark the source
+# SKIP_UNITY_BUILD_INCLUSION in its library's CMakeLists.txt; configuring
+# with QUORRIN_BATCHES=OFF shows whether a failure comes from batching.
 function(quorrin_compile_in_batches target)
   if(QUORRIN_BATCHES)
     # A deferred call's arguments are read when it runs: name the target now.

@@ -187,6 +187,53 @@ function(quorrin_test_folders target)
   endforeach()
 endfunction()
 
+# quorrin_check_portable_definitions()
+#
+# Fails when a target of the project, or a folder, defines a name whose value
+# holds the path of the checkout or of the build tree: such a definition is on
+# the command line of every unit it reaches, and the compiler cache could
+# serve those units to no other checkout. quorrin_test_folders hands such
+# paths to a program instead.
+function(quorrin_check_portable_definitions)
+  set(pending "${PROJECT_SOURCE_DIR}")
+  set(faults "")
+  while(pending)
+    list(POP_FRONT pending folder)
+    get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    list(APPEND pending ${subfolders})
+    get_property(definitions DIRECTORY "${folder}" PROPERTY COMPILE_DEFINITIONS)
+    set(owners "")
+    foreach(definition IN LISTS definitions)
+      list(APPEND owners "${folder}|${definition}")
+    endforeach()
+    get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      foreach(property IN ITEMS COMPILE_DEFINITIONS INTERFACE_COMPILE_DEFINITIONS)
+        get_target_property(definitions ${target} ${property})
+        if(definitions)
+          foreach(definition IN LISTS definitions)
+            list(APPEND owners "${target}|${definition}")
+          endforeach()
+        endif()
+      endforeach()
+    endforeach()
+    foreach(entry IN LISTS owners)
+      string(FIND "${entry}" "${PROJECT_SOURCE_DIR}/" in_source)
+      string(FIND "${entry}" "${PROJECT_BINARY_DIR}/" in_build)
+      if(NOT in_source EQUAL -1 OR NOT in_build EQUAL -1)
+        string(REPLACE "|" ": " entry "${entry}")
+        string(APPEND faults "\n  ${entry}")
+      endif()
+    endforeach()
+  endwhile()
+  if(faults)
+    message(FATAL_ERROR "These definitions hold a path of the checkout, which keeps the compiler cache from "
+                        "serving another checkout; hand the path over with quorrin_test_folders "
+                        "(cmake/QuorrinLibrary.cmake) and read it as TestFolders::<name> (cmake/TestFolders.h):"
+                        "${faults}")
+  endif()
+endfunction()
+
 # The headers that nearly every unit includes, by measure: the standard
 # library's, the toolkit's (wx) for the libraries that build with it, and
 # GoogleTest's in the test programs. They make up most of what a unit reads
