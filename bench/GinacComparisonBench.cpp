@@ -2,6 +2,7 @@
 #include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/parser/AlgebraParser.h"
 #include "algebra/scalar/SymScalar.h"
+#include "cmake/TestFolders.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -20,7 +21,7 @@ namespace
 {
 std::string TypedExpressionText()
 {
-    std::ifstream file(std::string(QUORRIN_BENCH_DATA) + "/TypedExpression.txt");
+    std::ifstream file(std::string(TestFolders::BenchData) + "/TypedExpression.txt");
     std::string line;
     std::getline(file, line);
     return line;
@@ -32,7 +33,7 @@ using BivariateTerm = std::tuple<std::string, int, int, int>;
 
 std::vector<BivariateTerm> BivariateTerms()
 {
-    std::ifstream file(std::string(QUORRIN_BENCH_DATA) + "/BivariateGcd.txt");
+    std::ifstream file(std::string(TestFolders::BenchData) + "/BivariateGcd.txt");
     std::vector<BivariateTerm> terms;
     std::string line;
     while (std::getline(file, line))

@@ -1,6 +1,7 @@
 #include "algebra/calculus/DerivativeRValue.h"
 #include "algebra/nodes/ElementaryFunctions.h"
 #include "algebra/scalar/SymScalar.h"
+#include "cmake/TestFolders.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -52,7 +53,7 @@ void ExpandPowerThenProduct(benchmark::State& state)
 // The polynomials named in the data file, as sums of terms.
 std::map<std::string, SymScalar> ReadBivariate()
 {
-    std::ifstream file(std::string(QUORRIN_BENCH_DATA) + "/BivariateGcd.txt");
+    std::ifstream file(std::string(TestFolders::BenchData) + "/BivariateGcd.txt");
     std::map<std::string, SymScalar> polynomials;
     std::string line;
     while (std::getline(file, line))

@@ -1,4 +1,5 @@
 #include "algebra/parser/AlgebraParser.h"
+#include "cmake/TestFolders.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -9,7 +10,7 @@ namespace
 // The kept typed expression of 10,000 characters, as the parser takes it.
 std::wstring ReadTypedExpression()
 {
-    std::ifstream file(std::string(QUORRIN_BENCH_DATA) + "/TypedExpression.txt");
+    std::ifstream file(std::string(TestFolders::BenchData) + "/TypedExpression.txt");
     std::string line;
     std::getline(file, line);
     return std::wstring(line.begin(), line.end());

@@ -5,6 +5,8 @@
 # folder for every library of the order, and asserts that CheckLayers.cmake
 # fails on it with a complaint matching EXPECTED and none matching
 # UNEXPECTED (what the tree does right).
+include("${CMAKE_CURRENT_LIST_DIR}/CheckRefusal.cmake")
+
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(COPY "${FIXTURE}/" DESTINATION "${WORK_DIR}")
 string(REPLACE "," ";" layer_list "${LAYERS}")
@@ -16,12 +18,4 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -D "SOURCE_DIR=${WORK_DIR}" -D "LAYER
                 RESULT_VARIABLE result
                 OUTPUT_VARIABLE output
                 ERROR_VARIABLE output)
-if(result EQUAL 0)
-  message(FATAL_ERROR "The layer check passed ${FIXTURE} (order ${LAYERS}):\n${output}")
-endif()
-if(NOT output MATCHES "${EXPECTED}")
-  message(FATAL_ERROR "The layer check did not say '${EXPECTED}':\n${output}")
-endif()
-if(output MATCHES "${UNEXPECTED}")
-  message(FATAL_ERROR "The layer check refused what is right ('${UNEXPECTED}'):\n${output}")
-endif()
+quorrin_check_refusal("layer check" "${FIXTURE} (order ${LAYERS})" "${result}" "${output}")

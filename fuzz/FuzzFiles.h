@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmake/TestFolders.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,13 +9,13 @@
 #include <vector>
 
 // The files of the fuzz targets' seed corpora and regression folders, for the
-// libraries' tests that replay them (QUORRIN_FUZZ_DIR names fuzz/).
+// libraries' tests that replay them (TestFolders::Fuzz names fuzz/).
 
 // The files in the folder below fuzz/.
 inline std::vector<std::filesystem::path> FuzzFilesIn(const std::string& folder)
 {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(QUORRIN_FUZZ_DIR) + "/" + folder))
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(TestFolders::Fuzz) + "/" + folder))
         if (entry.is_regular_file())
             files.push_back(entry.path());
     return files;

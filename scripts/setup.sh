@@ -32,6 +32,8 @@ QUORRIN_PACKAGES=(
   # The outside drag benchmark watches what the X server draws (it moves
   # the pointer through the test extension below).
   libx11-dev libxdamage-dev
+  # The linker that links the large test programs fast.
+  lld
   # The symbolic engine the algebra benchmark measures ours against; linked by
   # that benchmark only, never by the program.
   libginac-dev
@@ -59,10 +61,26 @@ quorrin_install_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# quorrin_build <build folder> <cmake arguments...>
+# quorrin_phase <name>: prints how long the phase that ends now took, so that
+# a run's log shows where its time went.
+quorrin_phase_start=$SECONDS
+quorrin_phase() {
+  echo "== $1 took $((SECONDS - quorrin_phase_start)) s"
+  quorrin_phase_start=$SECONDS
+}
+
+# quorrin_build <build folder> <cmake arguments...> [-- <build arguments...>]
 quorrin_build() {
   local folder="$1"
   shift
-  cmake -S . -B "$folder" -G Ninja "$@"
-  cmake --build "$folder" -j "$(nproc)"
+  local configure=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+    configure+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  cmake -S . -B "$folder" -G Ninja "${configure[@]}"
+  quorrin_phase configure
+  cmake --build "$folder" -j "$(nproc)" "$@"
+  quorrin_phase build
 }

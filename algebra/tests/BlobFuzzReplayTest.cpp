@@ -8,6 +8,7 @@
 #include "algebra/tests/BlobBytes.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 #include "algebra/tests/FuzzInputFiles.h"
+#include "cmake/TestFolders.h"
 #include "fuzz/BlobExercise.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace
 {
 std::vector<std::filesystem::path> FilesIn(const std::string& folder)
 {
-    return FuzzInputFiles(std::string(QUORRIN_FUZZ_DIR) + "/" + folder);
+    return FuzzInputFiles(std::string(TestFolders::Fuzz) + "/" + folder);
 }
 
 // The kind of value the blob says it holds: the int32 after the header.

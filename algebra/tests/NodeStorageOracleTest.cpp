@@ -17,6 +17,7 @@
 #include "algebra/print/MathMLContentOptions.h"
 #include "algebra/tests/NodeTestSupport.h"
 #include "algebra/tests/WalkerTestSupport.h"
+#include "cmake/TestFolders.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -359,7 +360,7 @@ std::vector<std::string> CurrentLines()
 
 std::vector<std::string> RecordedLines()
 {
-    std::ifstream file(std::string(QUORRIN_ALGEBRA_TEST_DATA) + "/NodeStorageOracle.txt");
+    std::ifstream file(std::string(TestFolders::AlgebraTestData) + "/NodeStorageOracle.txt");
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(file, line))

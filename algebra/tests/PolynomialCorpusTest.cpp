@@ -1,4 +1,5 @@
 #include "algebra/tests/PolynomialCorpus.h"
+#include "cmake/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ std::string Line(const PolynomialCorpusCase& c)
 
 std::vector<std::string> RecordedLines(const std::string& name)
 {
-    std::ifstream file(std::string(QUORRIN_ALGEBRA_TEST_DATA) + "/" + name);
+    std::ifstream file(std::string(TestFolders::AlgebraTestData) + "/" + name);
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(file, line))

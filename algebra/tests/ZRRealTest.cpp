@@ -1,4 +1,5 @@
 #include "algebra/numbers/ZRReal.h"
+#include "cmake/TestFolders.h"
 
 #include "algebra/base/CLocale.h"
 #include "algebra/tests/CaseName.h"
@@ -690,7 +691,7 @@ TEST(ZRReal, OperationsGiveTheRecordedBits)
             out << line << '\n';
         return;
     }
-    std::ifstream file(std::string(QUORRIN_ALGEBRA_TEST_DATA) + "/ZRRealOperationsRecord.txt");
+    std::ifstream file(std::string(TestFolders::AlgebraTestData) + "/ZRRealOperationsRecord.txt");
     std::vector<std::string> recorded;
     for (std::string line; std::getline(file, line);)
         recorded.push_back(line);

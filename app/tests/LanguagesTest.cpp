@@ -1,4 +1,5 @@
 #include "app/wxLocaleEx.h"
+#include "cmake/TestFolders.h"
 
 #include <gtest/gtest.h>
 #include <wx/intl.h>
@@ -10,7 +11,7 @@
 
 namespace
 {
-const wxString fixtures = QUORRIN_CATALOGUE_FIXTURES;
+const wxString fixtures = TestFolders::CatalogueFixtures;
 
 std::vector<wxString> Descriptions(const wxLocaleEx::LanguageTable& table)
 {

@@ -5,6 +5,7 @@
 #include "app/frame/tqLayoutStore.h"
 #include "app/tests/FrameFixture.h"
 #include "app/tests/LayoutInput.h"
+#include "cmake/TestFolders.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -14,7 +15,7 @@ namespace
 {
 std::vector<std::filesystem::path> FilesIn(const std::string& folder)
 {
-    const std::string path = std::string(QUORRIN_FUZZ_DIR) + "/" + folder;
+    const std::string path = std::string(TestFolders::Fuzz) + "/" + folder;
     return std::filesystem::exists(path) ? FuzzInputFiles(path) : std::vector<std::filesystem::path>{};
 }
 
@@ -38,9 +39,9 @@ TEST_F(LayoutFuzzReplay, EveryInputLeavesEveryPane)
 TEST(LayoutFuzzSeeds, AreTheBuiltInLayouts)
 {
     const std::vector<uint8_t> dynamic =
-        FuzzInputBytes(std::string(QUORRIN_FUZZ_DIR) + "/corpus-layout/dynamic-geometry.txt");
+        FuzzInputBytes(std::string(TestFolders::Fuzz) + "/corpus-layout/dynamic-geometry.txt");
     const std::vector<uint8_t> publishing =
-        FuzzInputBytes(std::string(QUORRIN_FUZZ_DIR) + "/corpus-layout/geometry-publishing.txt");
+        FuzzInputBytes(std::string(TestFolders::Fuzz) + "/corpus-layout/geometry-publishing.txt");
     EXPECT_EQ(std::string(dynamic.begin(), dynamic.end()), tqLayoutStore::DynamicGeometryLayout().ToStdString());
     EXPECT_EQ(std::string(publishing.begin(), publishing.end()),
               tqLayoutStore::GeometryPublishingLayout().ToStdString());

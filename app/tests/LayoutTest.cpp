@@ -1,6 +1,7 @@
 #include "app/frame/tqLayoutStore.h"
 #include "app/tests/FrameFixture.h"
 #include "app/wxLocaleEx.h"
+#include "cmake/TestFolders.h"
 #include "widgets/tests/ModalStep.h"
 #include "widgets/tests/ToolkitSettle.h"
 
@@ -327,8 +328,8 @@ protected:
     void SetUp() override
     {
         locale = std::make_unique<wxLocaleEx>();
-        locale->ScanLanguages(wxString(QUORRIN_CATALOGUE_FIXTURES) + "/three");
-        locale->Start(wxLANGUAGE_GERMAN, wxString(QUORRIN_CATALOGUE_FIXTURES) + "/three");
+        locale->ScanLanguages(wxString(TestFolders::CatalogueFixtures) + "/three");
+        locale->Start(wxLANGUAGE_GERMAN, wxString(TestFolders::CatalogueFixtures) + "/three");
         Layouts::SetUp();
     }
     void TearDown() override

@@ -4,6 +4,7 @@
 // their titles and pixels) and through the files it writes.
 
 #include "app/tests/ConfigurationScope.h"
+#include "cmake/TestFolders.h"
 #include "fileformat/tqDocIO.h"
 #include "links/tests/LoopbackClient.h"
 
@@ -353,7 +354,7 @@ protected:
         // toolkit's one-time allocations are not its leaks (CTest passes the
         // same list to the tests).
         if (!wxGetEnv("LSAN_OPTIONS", nullptr))
-            wxSetEnv("LSAN_OPTIONS", "suppressions=" QUORRIN_LSAN_SUPPRESSIONS);
+            wxSetEnv("LSAN_OPTIONS", wxString("suppressions=") + TestFolders::LeakSuppressions);
     }
 
     void WriteStartingSize(int width, int height)

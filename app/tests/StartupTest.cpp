@@ -2,6 +2,7 @@
 #include "app/tqApp.h"
 #include "app/tqFrame.h"
 #include "app/wxDocManagerEx.h"
+#include "cmake/TestFolders.h"
 #include "widgets/ProgramFolder.h"
 #include "document/core/tqDoc.h"
 #include "document/items/tqCircle.h"
@@ -462,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuBarStartup,
 TEST_F(Startup, SavedGermanTranslatesTheStatusLineAndKeepsThePoint)
 {
     const wxString folder = MakeProgramFolder();
-    const wxString german = wxString(QUORRIN_CATALOGUE_FIXTURES) + "/three/de/";
+    const wxString german = wxString(TestFolders::CatalogueFixtures) + "/three/de/";
     wxFileName::Mkdir(folder + "locale/de", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     for (const char* name : {"QV.mo", "wx.mo"})
         ASSERT_TRUE(wxCopyFile(german + name, folder + "locale/de/" + name));

@@ -3,6 +3,7 @@
 // and the test program generator over chosen descriptions.
 
 #include "app/tests/FrameFixture.h"
+#include "cmake/TestFolders.h"
 #include "document/core/tqDoc.h"
 #include "document/items/tqLineSegment.h"
 #include "document/tests/DocTestSupport.h"
@@ -76,7 +77,7 @@ private:
 };
 
 // The test tools' folder, beside the fuzz folder the tests know.
-const fs::path TestToolsFolder = fs::path(QUORRIN_FUZZ_DIR) / ".." / "testtools";
+const fs::path TestToolsFolder = fs::path(TestFolders::Fuzz) / ".." / "testtools";
 
 std::string FileText(const fs::path& path)
 {

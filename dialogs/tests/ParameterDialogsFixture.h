@@ -5,6 +5,7 @@
 // variables with their ranges, and the labels of its undo history.
 
 #include "algebra/scalar/SymScalar.h"
+#include "cmake/TestFolders.h"
 #include "dialogs/tests/FigureScope.h"
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
@@ -34,7 +35,7 @@ protected:
         wxXmlResource::Get()->InitAllHandlers();
         for (const char* file : {"/tq_edit_envelope_dialog.xrc", "/tq_edit_locus_dialog.xrc",
                                  "/tq_choose_function_dialog.xrc"})
-            ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(QUORRIN_DIALOGS_RESOURCES) + file)) << file;
+            ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(TestFolders::DialogsResources) + file)) << file;
         loaded = true;
     }
 

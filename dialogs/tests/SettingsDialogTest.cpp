@@ -1,6 +1,7 @@
 // The preferences: the categories of each page, the output rows of the Math
 // page, and what OK stores as the defaults.
 
+#include "cmake/TestFolders.h"
 #include "dialogs/preferences/tqSettingsDialog.h"
 #include "dialogs/properties/tqDisplayPropertiesGrid.h"
 #include "document/core/tqDoc.h"
@@ -23,7 +24,7 @@ class FolderLocator : public ResourceLocator
 public:
     wxString GetResourcePath(const wxString& name) const override
     {
-        return wxString(QUORRIN_DIALOGS_RESOURCES) + "/" + name;
+        return wxString(TestFolders::DialogsResources) + "/" + name;
     }
 };
 

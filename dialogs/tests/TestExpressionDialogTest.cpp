@@ -3,6 +3,7 @@
 
 #include "algebra/expr/SymExpression.h"
 #include "algebra/parser/AlgebraParser.h"
+#include "cmake/TestFolders.h"
 #include "dialogs/tools/tqTestExpressionDialog.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ protected:
     static void SetUpTestSuite()
     {
         wxXmlResource::Get()->InitAllHandlers();
-        ASSERT_TRUE(wxXmlResource::Get()->Load(QUORRIN_DIALOGS_RESOURCES "/tq_test_dialog.xrc"));
+        ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(TestFolders::DialogsResources) + "/tq_test_dialog.xrc"));
     }
 
     static wxTextCtrl* Field(wxDialog& dialog, const char* name)

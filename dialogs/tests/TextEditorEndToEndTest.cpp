@@ -2,6 +2,7 @@
 // target opens, driven with the real keyboard and pointer: what the item
 // stores, how the box draws it, and what a written and read document keeps.
 
+#include "cmake/TestFolders.h"
 #include "dialogs/DialogsLibrary.h"
 #include "dialogs/items/tqDialogsImageDialogs.h"
 #include "dialogs/tests/FigureScope.h"
@@ -58,7 +59,7 @@ TEST(TextEditorEndToEnd, TheTargetsEditorStoresTheFormattedTextThatTheBoxDrawsAn
     FigureScope scope;
     wxInitAllImageHandlers();
     wxXmlResource::Get()->InitAllHandlers();
-    ASSERT_TRUE(wxXmlResource::Get()->Load(QUORRIN_DIALOGS_RESOURCES "/tq_symbols_dialog.xrc"));
+    ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(TestFolders::DialogsResources) + "/tq_symbols_dialog.xrc"));
     InitializeDialogsLibrary();
     ASSERT_NE(dynamic_cast<tqDialogsImageDialogs*>(tqImageDialogs::Installed()), nullptr);
 

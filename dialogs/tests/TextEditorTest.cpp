@@ -3,6 +3,7 @@
 // size, colour, list, style and undo commands, the symbol buttons, and its
 // content as XML in and out.
 
+#include "cmake/TestFolders.h"
 #include "dialogs/DialogsLibrary.h"
 #include "dialogs/tests/FigureScope.h"
 #include "dialogs/text/tqTextEditor.h"
@@ -87,7 +88,7 @@ protected:
     {
         wxInitAllImageHandlers();
         wxXmlResource::Get()->InitAllHandlers();
-        ASSERT_TRUE(wxXmlResource::Get()->Load(QUORRIN_DIALOGS_RESOURCES "/tq_symbols_dialog.xrc"));
+        ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(TestFolders::DialogsResources) + "/tq_symbols_dialog.xrc"));
     }
 
     void SetUp() override { tqDisplayProperties::SetTextColourDefault(DefaultInk, TextCategory); }

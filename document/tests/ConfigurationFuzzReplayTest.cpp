@@ -2,6 +2,7 @@
 // made it fail, as the target does.
 
 #include "algebra/tests/FuzzInputFiles.h"
+#include "cmake/TestFolders.h"
 #include "document/tests/ConfigurationInput.h"
 #include "document/tests/DocumentTestSupport.h"
 
@@ -13,7 +14,7 @@ namespace
 {
 std::vector<std::filesystem::path> FilesIn(const std::string& folder)
 {
-    return FuzzInputFiles(std::string(QUORRIN_FUZZ_DIR) + "/" + folder);
+    return FuzzInputFiles(std::string(TestFolders::Fuzz) + "/" + folder);
 }
 
 TEST(ConfigurationFuzzReplay, EveryInputLoadsUsableDefaults)

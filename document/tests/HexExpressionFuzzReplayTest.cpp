@@ -2,6 +2,7 @@
 // once made a reader of stored expressions fail, as the target does.
 
 #include "algebra/tests/FuzzInputFiles.h"
+#include "cmake/TestFolders.h"
 #include "document/tests/HexExpressionInput.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace
 {
 std::vector<std::filesystem::path> FilesIn(const std::string& folder)
 {
-    return FuzzInputFiles(std::string(QUORRIN_FUZZ_DIR) + "/" + folder);
+    return FuzzInputFiles(std::string(TestFolders::Fuzz) + "/" + folder);
 }
 
 TEST(HexExpressionFuzzReplay, EveryInputIsReadSoundly)

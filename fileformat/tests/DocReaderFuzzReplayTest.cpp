@@ -2,6 +2,7 @@
 // it fail, as the target does.
 
 #include "algebra/tests/FuzzInputFiles.h"
+#include "cmake/TestFolders.h"
 #include "fileformat/tests/DocFileInput.h"
 #include "fileformat/tests/DocReaderInput.h"
 
@@ -13,7 +14,7 @@ namespace
 {
 std::vector<std::filesystem::path> FilesIn(const std::string& folder)
 {
-    return FuzzInputFiles(std::string(QUORRIN_FUZZ_DIR) + "/" + folder);
+    return FuzzInputFiles(std::string(TestFolders::Fuzz) + "/" + folder);
 }
 
 TEST(DocReaderFuzzReplay, EveryInputIsReadSoundly)

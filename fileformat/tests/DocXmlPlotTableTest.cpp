@@ -5,6 +5,7 @@
 
 #include "algebra/scalar/SymScalar.h"
 #include "algebra/tests/FuzzInputFiles.h"
+#include "cmake/TestFolders.h"
 #include "document/core/tqDoc.h"
 #include "document/items/quantities/tqCoordinate.h"
 #include "document/items/quantities/tqDistance.h"
@@ -361,7 +362,7 @@ TEST(DocXmlPlotTableSeed, ReadsItsBoxes)
     MarkerStorageScope storage;
     TestDocument document;
     const std::vector<uint8_t> bytes =
-        FuzzInputBytes(std::string(QUORRIN_FUZZ_DIR) + "/corpus-doc-reader/plot-table-boxes.xml");
+        FuzzInputBytes(std::string(TestFolders::Fuzz) + "/corpus-doc-reader/plot-table-boxes.xml");
     ASSERT_TRUE(tqDocIO::ReadDocumentBytes(*document, bytes, false));
     const auto plots = AllItemsOf<tqPlotBox>(*document);
     const auto tables = AllItemsOf<tqTableBox>(*document);

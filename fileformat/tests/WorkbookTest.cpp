@@ -2,6 +2,7 @@
 // and opened again as one member document per entry.
 
 #include "algebra/tests/FuzzInputFiles.h"
+#include "cmake/TestFolders.h"
 #include "document/core/tqDoc.h"
 #include "document/core/tqDocItemSet.h"
 #include "document/items/tqPoint.h"
@@ -467,9 +468,9 @@ TEST_F(Workbooks, AnOpenDocumentThatRefusesToCloseCancelsTheOpening)
 TEST(WorkbookReaderFuzzReplay, EveryInputIsReadSoundly)
 {
     std::vector<std::filesystem::path> inputs =
-        FuzzInputFiles(std::string(QUORRIN_FUZZ_DIR) + "/corpus-workbook-reader");
+        FuzzInputFiles(std::string(TestFolders::Fuzz) + "/corpus-workbook-reader");
     EXPECT_FALSE(inputs.empty());
-    for (const auto& input : FuzzInputFiles(std::string(QUORRIN_FUZZ_DIR) + "/regressions/workbook-reader"))
+    for (const auto& input : FuzzInputFiles(std::string(TestFolders::Fuzz) + "/regressions/workbook-reader"))
         inputs.push_back(input);
     for (const std::filesystem::path& input : inputs)
     {

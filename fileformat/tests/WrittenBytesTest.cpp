@@ -6,6 +6,7 @@
 // QUORRIN_RECORD_WRITTEN=1 in the environment to record them again after a
 // change of the format that is meant.
 
+#include "cmake/TestFolders.h"
 #include "fileformat/tests/EditedFigures.h"
 
 #include "document/items/tqLabel.h"
@@ -47,7 +48,7 @@ std::string RecordedForm(const std::vector<uint8_t>& bytes)
 
 std::string ExpectedPath(const std::string& name)
 {
-    return std::string(QUORRIN_WRITTEN_DIR) + "/" + name + ".xml";
+    return std::string(TestFolders::FileFormatWritten) + "/" + name + ".xml";
 }
 
 // The first line at which the texts differ, from each.

@@ -4,6 +4,7 @@
 
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/parser/AlgebraParser.h"
+#include "cmake/TestFolders.h"
 #include "geometry/symedges/EquationVariables.h"
 #include "geometry/values/SymCircle.h"
 #include "geometry/values/SymEllipse.h"
@@ -22,7 +23,7 @@ namespace
 std::vector<std::filesystem::path> FilesIn(const std::string& folder)
 {
     std::vector<std::filesystem::path> files;
-    const std::filesystem::path path = std::string(QUORRIN_FUZZ_DIR) + "/" + folder;
+    const std::filesystem::path path = std::string(TestFolders::Fuzz) + "/" + folder;
     if (!std::filesystem::exists(path))
         return files;
     for (const auto& entry : std::filesystem::directory_iterator(path))

@@ -2,6 +2,7 @@
 // Mathematica replies and the user-dirs file, and every input that once made
 // one of them fail: each is answered, read or refused without a crash.
 
+#include "cmake/TestFolders.h"
 #include "fuzz/CommandScriptExercise.h"
 #include "fuzz/FuzzFiles.h"
 #include "fuzz/MathLinkReplyExercise.h"
@@ -19,7 +20,7 @@ using Exercise = std::function<void(const uint8_t*, size_t)>;
 void ReplayFolder(const std::string& folder, const Exercise& exercise, bool mustExist)
 {
     // A regression folder is made when the first such input is kept.
-    if (!mustExist && !std::filesystem::is_directory(std::string(QUORRIN_FUZZ_DIR) + "/" + folder))
+    if (!mustExist && !std::filesystem::is_directory(std::string(TestFolders::Fuzz) + "/" + folder))
         return;
     const std::vector<std::filesystem::path> files = FuzzFilesIn(folder);
     if (mustExist)

@@ -6,6 +6,7 @@
 
 // The driver's window helpers clash with the X headers' macros when they
 // come after the test framework: include this after <gtest/gtest.h>.
+#include "cmake/TestFolders.h"
 #include "dialogs/tests/ModalDriver.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "document/tests/ExpressionTestSupport.h"
@@ -35,7 +36,7 @@ protected:
         wxXmlResource::Get()->InitAllHandlers();
         for (const char* file : {"/tq_edit_plot_dialog.xrc", "/tq_plot_edit_toolbar.xrc", "/tq_edit_table_dialog.xrc",
                                  "/tq_table_edit_toolbar.xrc"})
-            ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(QUORRIN_PLOTS_RESOURCES) + file)) << file;
+            ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(TestFolders::PlotsResources) + file)) << file;
         loaded = true;
     }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cmake/TestFolders.h"
 #include "document/items/tqPlotBox.h"
 #include "document/undo/tqDocUndo.h"
 #include "plots/PlotsLibrary.h"
@@ -377,7 +378,7 @@ TEST_F(PlotEditWindow, WithoutAllFourGeometryKeysTheWindowKeepsItsSize)
 
 TEST_F(PlotEditWindow, WithoutItsToolbarLayoutTheWindowOpensWithoutAToolbar)
 {
-    const wxString file = wxString(QUORRIN_PLOTS_RESOURCES) + "/tq_plot_edit_toolbar.xrc";
+    const wxString file = wxString(TestFolders::PlotsResources) + "/tq_plot_edit_toolbar.xrc";
     ASSERT_TRUE(wxXmlResource::Get()->Unload(file));
     {
         const auto window = Opened();

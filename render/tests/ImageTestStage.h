@@ -9,6 +9,7 @@
 // and picking from them. The render library's resource folder is the
 // resource location while a stage lives.
 
+#include "cmake/TestFolders.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/tests/EditOperationsSupport.h"
 #include "render/context/bzDC.h"
@@ -25,10 +26,6 @@
 #include <set>
 #include <vector>
 
-#ifndef QUORRIN_RENDER_RESOURCES
-#error "the render tests are built with the folder of the render library's resources"
-#endif
-
 // Finds resources in one folder of the file system.
 class FolderResourceLocator : public ResourceLocator
 {
@@ -44,7 +41,7 @@ private:
 class ResourceFolderScope
 {
 public:
-    explicit ResourceFolderScope(const wxString& folder = QUORRIN_RENDER_RESOURCES)
+    explicit ResourceFolderScope(const wxString& folder = TestFolders::RenderResources)
     {
         ResourceLocator::Install(std::make_shared<FolderResourceLocator>(folder));
     }

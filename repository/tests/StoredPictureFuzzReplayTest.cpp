@@ -3,6 +3,7 @@
 // fault.
 
 #include "fuzz/FuzzFiles.h"
+#include "cmake/TestFolders.h"
 #include "fuzz/StoredPictureExercise.h"
 
 #include <filesystem>
@@ -25,10 +26,10 @@ TEST(StoredPictureFuzzReplay, SeedsAreDecodedOrRefused)
         Replay(seed);
     // The small seeds are pictures; those declaring too much are not.
     const std::string small =
-        FuzzFileBytes(std::string(QUORRIN_FUZZ_DIR) + "/corpus-stored-picture/small-rgb.png");
+        FuzzFileBytes(std::string(TestFolders::Fuzz) + "/corpus-stored-picture/small-rgb.png");
     EXPECT_TRUE(BitmapFromPng(small.data(), small.size()).IsOk());
     const std::string huge =
-        FuzzFileBytes(std::string(QUORRIN_FUZZ_DIR) + "/corpus-stored-picture/declares-20000-square.png");
+        FuzzFileBytes(std::string(TestFolders::Fuzz) + "/corpus-stored-picture/declares-20000-square.png");
     EXPECT_EQ(PngDeclaredSize(huge.data(), huge.size()), std::optional<wxSize>(wxSize(20000, 20000)));
     EXPECT_FALSE(BitmapFromPng(huge.data(), huge.size()).IsOk());
 }
@@ -36,7 +37,7 @@ TEST(StoredPictureFuzzReplay, SeedsAreDecodedOrRefused)
 TEST(StoredPictureFuzzReplay, InputsThatOnceFailedAreHarmless)
 {
     // The folder is made when the first such input is kept.
-    if (!std::filesystem::is_directory(std::string(QUORRIN_FUZZ_DIR) + "/regressions/stored-picture"))
+    if (!std::filesystem::is_directory(std::string(TestFolders::Fuzz) + "/regressions/stored-picture"))
         return;
     for (const std::filesystem::path& input : FuzzFilesIn("regressions/stored-picture"))
         Replay(input);

@@ -3,6 +3,7 @@
 // always compiles, checked by g++ against the support headers, and tells
 // in a comment what it left out.
 
+#include "cmake/TestFolders.h"
 #include "testtools/cppgen/tqTestCPP.h"
 
 #include <fcntl.h>
@@ -42,7 +43,7 @@ std::ostream& operator<<(std::ostream& out, const HostileCase& c)
 int CompileWithGxx(const fs::path& source, std::string& said)
 {
     const fs::path report = source.string() + ".out";
-    const std::string support = std::string("-I") + QUORRIN_TESTTOOLS_DIR + "/cpp-support";
+    const std::string support = std::string("-I") + TestFolders::TestTools + "/cpp-support";
     std::vector<std::string> arguments{"g++", "-std=c++20", "-fsyntax-only", support, source.string()};
     std::vector<char*> argv;
     for (std::string& argument : arguments)

@@ -1,6 +1,7 @@
 // Replays the seeds of the test tools' fuzz targets and every input that
 // once made them fail, as the targets do.
 
+#include "cmake/TestFolders.h"
 #include "fuzz/FuzzFiles.h"
 #include "testtools/tests/TestToolsInputs.h"
 
@@ -12,7 +13,7 @@ std::vector<std::filesystem::path> Inputs(const std::string& name)
 {
     std::vector<std::filesystem::path> inputs = FuzzFilesIn("corpus-" + name);
     EXPECT_FALSE(inputs.empty());
-    if (std::filesystem::exists(std::string(QUORRIN_FUZZ_DIR) + "/regressions/" + name))
+    if (std::filesystem::exists(std::string(TestFolders::Fuzz) + "/regressions/" + name))
         for (const std::filesystem::path& input : FuzzFilesIn("regressions/" + name))
             inputs.push_back(input);
     return inputs;

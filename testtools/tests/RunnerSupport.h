@@ -3,6 +3,7 @@
 // A scratch folder holding copies of the committed regression documents,
 // changed copies of them, suite files and what a run of a suite logged.
 
+#include "cmake/TestFolders.h"
 #include "testtools/suite/tqTestSuite.h"
 
 #include <filesystem>
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 inline fs::path DocumentsFolder()
 {
-    return fs::path(QUORRIN_TESTTOOLS_DIR) / "documents";
+    return fs::path(TestFolders::TestTools) / "documents";
 }
 
 // The text of a document file as the writer leaves it: UTF-16LE, with or

@@ -11,6 +11,7 @@
 
 // The drivers' own waiting comes before the view tests' Settle(), which
 // the stage therefore calls with its condition.
+#include "cmake/TestFolders.h"
 #include "dialogs/tests/GridDriver.h"
 #include "export/tests/dialogs/ExportDialogDriver.h"
 
@@ -43,7 +44,7 @@ protected:
     public:
         wxString GetResourcePath(const wxString& fileName) const override
         {
-            return wxString(QUORRIN_EXPORT_RESOURCES) + "/" + fileName;
+            return wxString(TestFolders::ExportResources) + "/" + fileName;
         }
     };
 

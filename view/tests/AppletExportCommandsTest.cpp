@@ -6,6 +6,7 @@
 // writers sit below the view; a small writer of fixed texts stands in for
 // them and records the settings it was handed.
 
+#include "cmake/TestFolders.h"
 #include "document/settings/tqAppletExport.h"
 #include "document/settings/tqHtmlSettings.h"
 #include "view/core/ModeKinds.h"
@@ -66,7 +67,7 @@ std::string WholeFile(const std::string& path)
 // A support text as the export appends it: each line ended by "\n".
 std::string SupportText(const std::string& name)
 {
-    std::ifstream file(std::string(QUORRIN_EXPORT_RESOURCES) + "/" + name);
+    std::ifstream file(std::string(TestFolders::ExportResources) + "/" + name);
     std::string line, text;
     while (std::getline(file, line))
     {
@@ -81,7 +82,7 @@ std::string SupportText(const std::string& name)
 // line when the file ends with a line end.
 std::string PageScriptText()
 {
-    const std::string bytes = WholeFile(std::string(QUORRIN_EXPORT_RESOURCES) + "/common.js");
+    const std::string bytes = WholeFile(std::string(TestFolders::ExportResources) + "/common.js");
     const bool endsWithLineEnd = !bytes.empty() && bytes.back() == '\n';
     return SupportText("common.js") + (endsWithLineEnd ? "\n" : "");
 }

@@ -2,6 +2,7 @@
 // square rule, the text box's limits and content, the picture tool's click
 // without a drag, and the plot and table boxes made from their dialogs.
 
+#include "cmake/TestFolders.h"
 #include "dialogs/items/tqDialogsImageDialogs.h"
 #include "dialogs/text/tqTextEditor.h"
 #include "algebra/print/FormulaLayoutFactory.h"
@@ -365,7 +366,7 @@ protected:
     static void SetUpTestSuite()
     {
         ASSERT_TRUE(
-            LoadResourcesOnce(QUORRIN_PLOTS_RESOURCES, {"/tq_edit_plot_dialog.xrc", "/tq_edit_table_dialog.xrc"}));
+            LoadResourcesOnce(TestFolders::PlotsResources, {"/tq_edit_plot_dialog.xrc", "/tq_edit_table_dialog.xrc"}));
     }
 
     void SetUp() override

@@ -1,6 +1,7 @@
 // The canvas: its back buffer, freezing, a view of another kind, and the
 // cursors of the modes.
 
+#include "cmake/TestFolders.h"
 #include "render/svg/ResourceLocator.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqCursorSet.h"
@@ -14,10 +15,6 @@
 #include <wx/image.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
-
-#ifndef QUORRIN_VIEW_RESOURCES
-#error "the view tests are built with the folder of the cursors"
-#endif
 
 using CanvasTest = ViewFixture;
 
@@ -93,7 +90,7 @@ class CursorFolder : public ResourceLocator
 public:
     wxString GetResourcePath(const wxString& fileName) const override
     {
-        return wxString(QUORRIN_VIEW_RESOURCES) + "/" + fileName;
+        return wxString(TestFolders::ViewCursors) + "/" + fileName;
     }
 };
 
@@ -184,7 +181,7 @@ TEST_F(CursorSet, LoadsFromTheProgramArchive)
         wxFileOutputStream file(archive);
         wxZipOutputStream zip(file);
         wxArrayString images;
-        wxDir::GetAllFiles(QUORRIN_VIEW_RESOURCES, &images, "CUR_*.png", wxDIR_FILES);
+        wxDir::GetAllFiles(TestFolders::ViewCursors, &images, "CUR_*.png", wxDIR_FILES);
         ASSERT_FALSE(images.empty());
         for (const wxString& image : images)
         {

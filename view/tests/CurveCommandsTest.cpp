@@ -3,6 +3,7 @@
 // leaves, or nothing when the selection does not fit or the dialog is
 // cancelled.
 
+#include "cmake/TestFolders.h"
 #include "dialogs/items/tqEnvelopeDialog.h"
 #include "dialogs/items/tqFunctionDialog.h"
 #include "dialogs/items/tqLocusDialog.h"
@@ -71,7 +72,7 @@ class CurveCommands : public GeneratorCommands
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(LoadResourcesOnce(QUORRIN_DIALOGS_RESOURCES,
+        ASSERT_TRUE(LoadResourcesOnce(TestFolders::DialogsResources,
                                       {"/tq_edit_envelope_dialog.xrc", "/tq_edit_locus_dialog.xrc",
                                        "/tq_choose_function_dialog.xrc"}));
     }

@@ -4,6 +4,7 @@
 // inside its loop over a gallery of the test's own.
 #include <gtest/gtest.h>
 
+#include "cmake/TestFolders.h"
 #include "document/items/tqLabel.h"
 #include "document/items/tqLineSegment.h"
 #include "document/items/tqPoint.h"
@@ -128,7 +129,7 @@ protected:
     {
         gallery = std::make_unique<UserGalleryScope>();
         std::filesystem::create_directories(gallery->User().parent_path());
-        std::ifstream schemaFile(QUORRIN_GALLERY_SCHEMA);
+        std::ifstream schemaFile(TestFolders::GallerySchema);
         const std::string schema((std::istreambuf_iterator<char>(schemaFile)), std::istreambuf_iterator<char>());
         std::string error;
         EXPECT_TRUE(CreateFigureGallery(tqLocalFigureRepository::DefaultDatabasePath(), schema, error)) << error;

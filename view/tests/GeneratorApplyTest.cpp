@@ -3,6 +3,7 @@
 // afterwards, the error dialog of a generator that made nothing, and the
 // value edit that opens on a new constraint.
 
+#include "cmake/TestFolders.h"
 #include "document/items/quantities/tqCoordinate.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqAttachedItem.h"
@@ -111,7 +112,7 @@ protected:
     void SetUp() override
     {
         GeneratorCommands::SetUp();
-        ASSERT_TRUE(LoadResourcesOnce(QUORRIN_VIEW_RESOURCES, {"/../tq_error_dialog.xrc"}));
+        ASSERT_TRUE(LoadResourcesOnce(TestFolders::ViewCursors, {"/../tq_error_dialog.xrc"}));
     }
 };
 

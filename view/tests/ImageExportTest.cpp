@@ -2,6 +2,7 @@
 // sizes the resolution and the view's zoom give, the encoders' options, what
 // lies outside the window, the refused sizes, and the view as it was after.
 
+#include "cmake/TestFolders.h"
 #include "export/tests/PillowReader.h"
 #include "render/transform/tqZoom.h"
 #include "view/core/ModeFactory.h"
@@ -297,7 +298,7 @@ private:
 
 TEST_F(ImageExport, TheCommandPushesTheRegionToolWithTheDialogsAnswers)
 {
-    ASSERT_TRUE(LoadResourcesOnce(QUORRIN_EXPORT_RESOURCES, {"/tq_image_export_dialog.xrc"}));
+    ASSERT_TRUE(LoadResourcesOnce(TestFolders::ExportResources, {"/tq_image_export_dialog.xrc"}));
     wxConfigBase* previous = wxConfigBase::Set(new wxMemoryConfig());
     auto recorded = std::make_shared<RecordedRegionRequest>();
     ModeFactory::InstallRegionMode(ModeFactory::ImageExportRegion,
@@ -337,7 +338,7 @@ TEST_F(ImageExport, TheCommandPushesTheRegionToolWithTheDialogsAnswers)
 
 TEST_F(ImageExport, WithoutARegionToolTheCommandEndsAfterItsDialog)
 {
-    ASSERT_TRUE(LoadResourcesOnce(QUORRIN_EXPORT_RESOURCES, {"/tq_image_export_dialog.xrc"}));
+    ASSERT_TRUE(LoadResourcesOnce(TestFolders::ExportResources, {"/tq_image_export_dialog.xrc"}));
     wxConfigBase* previous = wxConfigBase::Set(new wxMemoryConfig());
     const int kind = view->GetCurrentModeKind();
     ModeFactory::InstallRegionMode(ModeFactory::ImageExportRegion, nullptr);

@@ -5,6 +5,7 @@
 // are read from the document's items, its undo history, the dialog's
 // controls and captures of the canvas.
 
+#include "cmake/TestFolders.h"
 #include "document/items/quantities/tqAngle.h"
 #include "document/items/quantities/tqDistance.h"
 #include "document/items/tqLineSegment.h"
@@ -82,7 +83,7 @@ class ResolveConflict : public DrawingToolFixture
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(LoadResourcesOnce(QUORRIN_APP_RESOURCES, {"/tq_resolve_constraint_conflict_dialog.xrc",
+        ASSERT_TRUE(LoadResourcesOnce(TestFolders::AppResources, {"/tq_resolve_constraint_conflict_dialog.xrc",
                                                                "/tq_resolve_constraint_conflict_qual_dialog.xrc"}));
         InstallSelectTool();
         InstallResolveConflictMode();

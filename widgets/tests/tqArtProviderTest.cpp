@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cmake/TestFolders.h"
 #include "render/svg/ResourceLocator.h"
 #include "widgets/tqArtProvider.h"
 #include "widgets/tests/WindowTestSupport.h"
@@ -17,7 +18,7 @@
 
 namespace
 {
-const wxString Resources = QUORRIN_WIDGETS_RESOURCES;
+const wxString Resources = TestFolders::WidgetsResources;
 
 // The identifiers' bitmaps, reachable from outside the provider.
 class ArtProvider : public tqArtProvider

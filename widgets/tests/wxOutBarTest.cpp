@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cmake/TestFolders.h"
 #include "widgets/tests/WindowTestSupport.h"
 #include "widgets/wxOutBar.h"
 
@@ -10,7 +11,7 @@
 
 namespace
 {
-const wxString Picture = wxString(QUORRIN_WIDGETS_RESOURCES) + "/art_print.png";
+const wxString Picture = wxString(TestFolders::WidgetsResources) + "/art_print.png";
 const char* const BlankIcon[] = {"1 1 1 1", "  c None", " "};
 
 // A page that notes what the dialog's buttons asked of it.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cmake/TestFolders.h"
 #include "render/svg/ResourceLocator.h"
 #include "widgets/tests/WindowTestSupport.h"
 #include "widgets/wxOutBar.h"
@@ -12,7 +13,7 @@
 
 namespace
 {
-const wxString Resources = QUORRIN_WIDGETS_RESOURCES;
+const wxString Resources = TestFolders::WidgetsResources;
 
 class FolderLocator : public ResourceLocator
 {

@@ -3,6 +3,7 @@
 // same answer and the same refusal, for texts that are plain and for texts
 // that only just are not (which the library reads).
 
+#include "cmake/TestFolders.h"
 #include "xml/XmlPlainText.h"
 #include "fuzz/FuzzFiles.h"
 #include "fuzz/PlainTextExercise.h"
@@ -208,7 +209,7 @@ TEST(PlainTextFuzzReplay, SeedsAndRegressionsReadAsTheLibraryReadsThem)
 {
     std::vector<std::filesystem::path> inputs = FuzzFilesIn("corpus-xml-plain-text");
     EXPECT_FALSE(inputs.empty());
-    if (std::filesystem::exists(std::string(QUORRIN_FUZZ_DIR) + "/regressions/xml-plain-text"))
+    if (std::filesystem::exists(std::string(TestFolders::Fuzz) + "/regressions/xml-plain-text"))
         for (const std::filesystem::path& regression : FuzzFilesIn("regressions/xml-plain-text"))
             inputs.push_back(regression);
     for (const std::filesystem::path& input : inputs)

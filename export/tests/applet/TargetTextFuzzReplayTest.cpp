@@ -1,6 +1,7 @@
 // Replays the target-text fuzz target's seeds and every input that once
 // made it fail: each literal reads back as the text and cannot be left.
 
+#include "cmake/TestFolders.h"
 #include "fuzz/FuzzFiles.h"
 #include "fuzz/TargetTextExercise.h"
 
@@ -27,7 +28,7 @@ TEST(TargetTextFuzzReplay, SeedsReadBackAsTheirTexts)
 TEST(TargetTextFuzzReplay, InputsThatOnceFailedReadBack)
 {
     // The folder is made when the first such input is kept.
-    if (!std::filesystem::is_directory(std::string(QUORRIN_FUZZ_DIR) + "/regressions/target-text"))
+    if (!std::filesystem::is_directory(std::string(TestFolders::Fuzz) + "/regressions/target-text"))
         return;
     for (const std::filesystem::path& input : FuzzFilesIn("regressions/target-text"))
         ReplayTargetText(input);

@@ -8,6 +8,7 @@
 
 // The X headers' macros clash with the test framework's names: include
 // this after it.
+#include "cmake/TestFolders.h"
 #include "dialogs/tests/FieldDriver.h"
 #include "dialogs/tests/ModalDriver.h"
 #include "widgets/tests/FileChooserAnswer.h"
@@ -25,7 +26,7 @@ class ExportDialogScope
 {
 public:
     // Without a layout file the loader holds no dialog.
-    explicit ExportDialogScope(const wxString& layout = wxString(QUORRIN_EXPORT_RESOURCES) +
+    explicit ExportDialogScope(const wxString& layout = wxString(TestFolders::ExportResources) +
                                                       "/tq_image_export_dialog.xrc")
         : previousConfig(wxConfigBase::Set(new wxMemoryConfig())), previousLoader(wxXmlResource::Set(new wxXmlResource()))
     {

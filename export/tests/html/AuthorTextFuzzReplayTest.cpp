@@ -1,6 +1,7 @@
 // Replays the author-text fuzz target's seeds and every input that once
 // made it fail: each becomes markup of harmless, balanced tags.
 
+#include "cmake/TestFolders.h"
 #include "fuzz/AuthorTextExercise.h"
 #include "fuzz/FuzzFiles.h"
 
@@ -27,7 +28,7 @@ TEST(AuthorTextFuzzReplay, SeedsBecomeHarmlessMarkup)
 TEST(AuthorTextFuzzReplay, InputsThatOnceFailedAreHarmless)
 {
     // The folder is made when the first such input is kept.
-    if (!std::filesystem::is_directory(std::string(QUORRIN_FUZZ_DIR) + "/regressions/author-text"))
+    if (!std::filesystem::is_directory(std::string(TestFolders::Fuzz) + "/regressions/author-text"))
         return;
     for (const std::filesystem::path& input : FuzzFilesIn("regressions/author-text"))
         Replay(input);

@@ -6,6 +6,7 @@
 // library's resource folder, and a private folder to write pages into.
 
 #include "algebra/print/FormulaLayoutFactory.h"
+#include "cmake/TestFolders.h"
 #include "document/core/tqDocParts.h"
 #include "document/items/expressions/tqExpression.h"
 #include "document/tests/ExpressionTestSupport.h"
@@ -22,7 +23,7 @@ class ExportResourceFolder : public ResourceLocator
 public:
     wxString GetResourcePath(const wxString& fileName) const override
     {
-        return wxString(QUORRIN_EXPORT_RESOURCES) + "/" + fileName;
+        return wxString(TestFolders::ExportResources) + "/" + fileName;
     }
 };
 

@@ -3,6 +3,7 @@
 // then loaded in headless Chromium inside a probe page that clicks its
 // links and reports the panels, the highlights, the pictures and the table.
 
+#include "cmake/TestFolders.h"
 #include "export/dialogs/tqHtmlExportDialog.h"
 #include "export/html/tqHtmlPageWriter.h"
 #include "export/tests/support/SupportConsumers.h"
@@ -26,7 +27,7 @@ protected:
     {
         folder.Write("probe.html",
                      "<!DOCTYPE html>\n<html><head><script>var imageRows = [" + imageRows + "];\n" +
-                         ReadWholeFile(std::string(QUORRIN_EXPORT_TEST_FILES) + "/../html/html-probe.js") +
+                         ReadWholeFile(std::string(TestFolders::ExportTestFiles) + "/../html/html-probe.js") +
                          "</script></head><body><iframe id=\"page\" src=\"fig.html\" width=\"900\" height=\"600\" "
                          "onload=\"probe()\"></iframe><pre id=\"qvProbe\"></pre></body></html>\n");
         return support::ProbePage(folder, "probe.html", 5000);

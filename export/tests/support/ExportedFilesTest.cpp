@@ -3,6 +3,7 @@
 // tail, which Chromium loads without script errors and draws; a Java file of
 // the applet followed by the support sources, which compiles.
 
+#include "cmake/TestFolders.h"
 #include "export/applet/support/SupportFiles.h"
 #include "export/tests/support/SupportConsumers.h"
 #include "render/svg/ResourceLocator.h"
@@ -21,7 +22,7 @@ class ResourceFolder : public ResourceLocator
 public:
     wxString GetResourcePath(const wxString& fileName) const override
     {
-        return wxString(QUORRIN_EXPORT_RESOURCES) + "/" + fileName;
+        return wxString(TestFolders::ExportResources) + "/" + fileName;
     }
 };
 

@@ -1,3 +1,4 @@
+#include "cmake/TestFolders.h"
 #include "export/tests/support/SupportConsumers.h"
 
 #include <fstream>
@@ -31,12 +32,12 @@ std::string DecodeEntities(std::string text)
 
 std::string Resource(const std::string& name)
 {
-    return ReadFile(std::string(QUORRIN_EXPORT_RESOURCES) + "/" + name);
+    return ReadFile(std::string(TestFolders::ExportResources) + "/" + name);
 }
 
 std::string Fixture(const std::string& name)
 {
-    return ReadFile(std::string(QUORRIN_EXPORT_TEST_FILES) + "/" + name);
+    return ReadFile(std::string(TestFolders::ExportTestFiles) + "/" + name);
 }
 
 ::testing::AssertionResult HasTools(const std::vector<std::string>& tools)

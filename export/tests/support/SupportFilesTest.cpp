@@ -2,6 +2,7 @@
 // the files, the resource folder and archive they come from, and the files
 // that cannot be read, which leave the output untouched.
 
+#include "cmake/TestFolders.h"
 #include "export/applet/support/SupportFiles.h"
 #include "export/applet/support/SupportText.h"
 #include "export/applet/support/URLEncoder.h"
@@ -257,7 +258,7 @@ TEST(SupportFileResources, AllThreeAreInTheResourceFolder)
     for (const char* name : {"common.js", "Utility.j", "RealCanv.j"})
     {
         SupportText text;
-        EXPECT_TRUE(ReadSupportText(wxString(QUORRIN_EXPORT_RESOURCES) + "/" + name, text)) << name;
+        EXPECT_TRUE(ReadSupportText(wxString(TestFolders::ExportResources) + "/" + name, text)) << name;
         EXPECT_GT(text.lines.size(), 10u) << name;
     }
 }

@@ -1,6 +1,7 @@
 // Replays the support-text reader's fuzz seeds and every input that once made
 // it fail: each decodes into lines without line ends, or is refused.
 
+#include "cmake/TestFolders.h"
 #include "fuzz/FuzzFiles.h"
 #include "fuzz/SupportTextExercise.h"
 
@@ -27,7 +28,7 @@ TEST(SupportTextFuzzReplay, SeedsDecode)
 TEST(SupportTextFuzzReplay, InputsThatOnceFailedAreHarmless)
 {
     // The folder is made when the first such input is kept.
-    if (!std::filesystem::is_directory(std::string(QUORRIN_FUZZ_DIR) + "/regressions/support-text"))
+    if (!std::filesystem::is_directory(std::string(TestFolders::Fuzz) + "/regressions/support-text"))
         return;
     for (const std::filesystem::path& input : FuzzFilesIn("regressions/support-text"))
         Replay(input);

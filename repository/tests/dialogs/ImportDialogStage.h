@@ -6,6 +6,7 @@
 // reads res.zip, a stand-in for the draw view over a real document, and
 // the pointer and keyboard helpers that drive the dialog's windows.
 
+#include "cmake/TestFolders.h"
 #include "repository/tests/store/GalleryFixture.h"
 
 #include "document/tests/EditOperationsSupport.h"
@@ -191,7 +192,7 @@ protected:
         archive = folder.path / "res.zip";
         wxFileOutputStream file(wxString::FromUTF8(archive.string()));
         wxZipOutputStream zip(file);
-        for (const auto& entry : std::filesystem::directory_iterator(QUORRIN_REPOSITORY_RESOURCES))
+        for (const auto& entry : std::filesystem::directory_iterator(TestFolders::RepositoryResources))
         {
             wxFFileInputStream source(wxString::FromUTF8(entry.path().string()));
             zip.PutNextEntry(wxString::FromUTF8(entry.path().filename().string()));

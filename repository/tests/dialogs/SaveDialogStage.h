@@ -7,6 +7,7 @@
 // gallery served on the loopback, and a script for the modal windows the
 // save opens.
 
+#include "cmake/TestFolders.h"
 #include "repository/tests/dialogs/ImportDialogStage.h"
 
 #include "dialogs/tests/FieldDriver.h"
@@ -213,8 +214,8 @@ protected:
         layouts = folder.path / "layouts.zip";
         wxFileOutputStream file(wxString::FromUTF8(layouts.string()));
         wxZipOutputStream zip(file);
-        for (const std::string& source : {std::string(QUORRIN_REPOSITORY_RESOURCES) + "/tq_figure_export.xrc",
-                                          std::string(QUORRIN_DIALOGS_RESOURCES) + "/tq_symbols_dialog.xrc"})
+        for (const std::string& source : {std::string(TestFolders::RepositoryResources) + "/tq_figure_export.xrc",
+                                          std::string(TestFolders::DialogsResources) + "/tq_symbols_dialog.xrc"})
         {
             wxFFileInputStream input(wxString::FromUTF8(source));
             zip.PutNextEntry(wxString::FromUTF8(std::filesystem::path(source).filename().string()));

@@ -2,6 +2,7 @@
 // made it fail: each is read or refused without a fault, and the records keep
 // what their readers rely on.
 
+#include "cmake/TestFolders.h"
 #include "fuzz/FuzzFiles.h"
 #include "fuzz/RepositoryReplyExercise.h"
 
@@ -28,7 +29,7 @@ TEST(RepositoryReplyFuzzReplay, SeedsAreRead)
 TEST(RepositoryReplyFuzzReplay, InputsThatOnceFailedAreHarmless)
 {
     // The folder is made when the first such input is kept.
-    if (!std::filesystem::is_directory(std::string(QUORRIN_FUZZ_DIR) + "/regressions/repository-reply"))
+    if (!std::filesystem::is_directory(std::string(TestFolders::Fuzz) + "/regressions/repository-reply"))
         return;
     for (const std::filesystem::path& input : FuzzFilesIn("regressions/repository-reply"))
         Replay(input);

@@ -4,6 +4,7 @@
 // direct access to its rows for arranging and checking, and the store's
 // message boxes recorded.
 
+#include "cmake/TestFolders.h"
 #include "repository/store/FigureGallerySchema.h"
 #include "repository/store/tqLocalFigureRepository.h"
 #include "repository/tests/RecordingPresenter.h"
@@ -24,7 +25,7 @@
 
 inline std::string GallerySchema()
 {
-    std::ifstream file(QUORRIN_GALLERY_SCHEMA);
+    std::ifstream file(TestFolders::GallerySchema);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 

@@ -2,6 +2,7 @@
 // made it fail: each is read or refused without a fault, and what it yields
 // keeps what the download relies on.
 
+#include "cmake/TestFolders.h"
 #include "fuzz/FuzzFiles.h"
 #include "fuzz/UpdateReplyExercise.h"
 
@@ -28,7 +29,7 @@ TEST(UpdateReplyFuzzReplay, SeedsAreRead)
 TEST(UpdateReplyFuzzReplay, InputsThatOnceFailedAreHarmless)
 {
     // The folder is made when the first such input is kept.
-    if (!std::filesystem::is_directory(std::string(QUORRIN_FUZZ_DIR) + "/regressions/update-reply"))
+    if (!std::filesystem::is_directory(std::string(TestFolders::Fuzz) + "/regressions/update-reply"))
         return;
     for (const std::filesystem::path& input : FuzzFilesIn("regressions/update-reply"))
         ReplayUpdateReply(input);

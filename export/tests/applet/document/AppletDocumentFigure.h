@@ -6,6 +6,7 @@
 // circle that moves with p; the files written as the export commands write
 // them.
 
+#include "cmake/TestFolders.h"
 #include "document/items/EngineObjectQueries.h"
 #include "document/settings/tqAppletSettings.h"
 #include "document/tests/ResultTestSupport.h"
@@ -36,7 +37,7 @@ class AppletDocumentResources : public ResourceLocator
 public:
     wxString GetResourcePath(const wxString& fileName) const override
     {
-        return wxString(QUORRIN_EXPORT_RESOURCES) + "/" + fileName;
+        return wxString(TestFolders::ExportResources) + "/" + fileName;
     }
 };
 

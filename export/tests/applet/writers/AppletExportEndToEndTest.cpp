@@ -9,6 +9,7 @@
 // display; the notebook text is read by the tests' Mathematica parser, as
 // no Mathematica kernel runs here.
 
+#include "cmake/TestFolders.h"
 #include "export/applet/GeometryAppletModel.h"
 #include "export/applet/objects/AppletGeometryArc.h"
 #include "export/applet/objects/AppletGeometryCircles.h"
@@ -40,7 +41,7 @@ class ExportResources : public ResourceLocator
 public:
     wxString GetResourcePath(const wxString& fileName) const override
     {
-        return wxString(QUORRIN_EXPORT_RESOURCES) + "/" + fileName;
+        return wxString(TestFolders::ExportResources) + "/" + fileName;
     }
 };
 
