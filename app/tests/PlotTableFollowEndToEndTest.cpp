@@ -434,13 +434,8 @@ protected:
     void ExpectRightTriangleBoxes(double b, const char* after)
     {
         SCOPED_TRACE(after);
-        const auto end = std::chrono::steady_clock::now() + 60s;
-        while ((TableAreas() != RightTriangleAreas(b) || PlotStraysFromRightTriangle(b) > 1e-9) &&
-               std::chrono::steady_clock::now() < end)
-        {
-            Settle();
-            std::this_thread::sleep_for(50ms);
-        }
+        SettleUntil([&] { return TableAreas() == RightTriangleAreas(b) && PlotStraysFromRightTriangle(b) <= 1e-9; },
+                    60s);
         EXPECT_EQ(TableAreas(), RightTriangleAreas(b)) << "b = " << b;
         EXPECT_LE(PlotStraysFromRightTriangle(b), 1e-9) << "b = " << b;
     }

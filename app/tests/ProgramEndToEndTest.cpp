@@ -17,6 +17,7 @@
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <csignal>
@@ -27,11 +28,11 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 // Xlib's macros (None, Bool, Status) must come after the test framework.
+#include "app/tests/OutsideEvents.h"
 #include "widgets/tests/RootCapture.h"
 
 #include <X11/Xatom.h>
@@ -47,8 +48,6 @@ using namespace std::chrono_literals;
 // seconds; these bounds only keep a hung program from hanging the test.
 constexpr auto StartBound = 120s;
 constexpr auto StepBound = 30s;
-// How often what the program shows is looked at again.
-constexpr auto Poll = 50ms;
 
 // The program's top-level windows that are shown, found through the X
 // server by the process id the toolkit stores on each of them.
@@ -204,6 +203,7 @@ public:
     // The main window once it is shown and painted, with its pointer over it.
     std::optional<ProgramWindow> WaitForMainWindow()
     {
+        OutsideEvents events(pid);
         // The pointer rests off the window: over one of its tool buttons it
         // would show the button's tip, a second window.
         wxUIActionSimulator().MouseMove(wxPoint(0, 0));
@@ -212,8 +212,8 @@ public:
         {
             const std::vector<ProgramWindow> windows = ShownWindowsOf(pid);
             if (windows.size() == 1 && windows[0].rect.width > 300)
-                return WaitUntilDrawn(windows[0], end);
-            std::this_thread::sleep_for(Poll);
+                return WaitUntilFirstDrawn(events, windows[0], end);
+            events.Await(end);
         }
         return std::nullopt;
     }
@@ -222,46 +222,36 @@ public:
     // menu), once it is drawn, if one comes.
     std::optional<ProgramWindow> WaitForWindowBesides(Window main)
     {
+        OutsideEvents events(pid);
         const auto end = std::chrono::steady_clock::now() + StepBound;
         while (std::chrono::steady_clock::now() < end && !HasEnded())
         {
             for (const ProgramWindow& window : ShownWindowsOf(pid))
                 if (window.id != main && window.rect.width > 300 && window.rect.height > 200)
-                    return WaitUntilDrawn(window, end);
-            std::this_thread::sleep_for(Poll);
+                    return WaitUntilFirstDrawn(events, window, end);
+            events.Await(end);
         }
         return std::nullopt;
     }
 
-    // The window once the program has handled what was sent to it and the
-    // picture no longer changes from one such answer to the next: a first
-    // paint follows the mapping, a file chooser fills its list later.
+    // The window once the program has handled what was sent to it and draws
+    // nothing more in it from one of its answers to the next: a key's echo
+    // follows its handling, a file chooser fills its list later.
     std::optional<ProgramWindow> WaitUntilDrawn(const ProgramWindow& window,
                                                 std::chrono::steady_clock::time_point end =
                                                     std::chrono::steady_clock::now() + StepBound)
     {
-        if (!Answers(window.id, end))
-            return std::nullopt;
-        wxImage previous = CaptureRootWithXlib(window.rect);
-        while (std::chrono::steady_clock::now() < end && !HasEnded())
-        {
-            std::this_thread::sleep_for(Poll);
-            if (!Answers(window.id, end))
-                return std::nullopt;
-            wxImage now = CaptureRootWithXlib(window.rect);
-            if (DifferingPixels(previous, now) == 0)
-                return window;
-            previous = now;
-        }
-        return std::nullopt;
+        OutsideEvents events(pid);
+        return WaitUntilQuiet(events, window, end);
     }
 
     // The exit code once the program ended within the bound.
     std::optional<int> WaitForExit()
     {
+        OutsideEvents events(pid);
         const auto end = std::chrono::steady_clock::now() + StartBound;
         while (!HasEnded() && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(Poll);
+            events.Await(end);
         if (!exitStatus)
             return std::nullopt;
         return WIFEXITED(*exitStatus) ? WEXITSTATUS(*exitStatus) : 128 + WTERMSIG(*exitStatus);
@@ -278,19 +268,61 @@ private:
         return exitStatus.has_value();
     }
 
+    // A window just mapped, once the X server reported drawing in it (its
+    // first paint follows the mapping) and it is quiet.
+    std::optional<ProgramWindow> WaitUntilFirstDrawn(OutsideEvents& events, const ProgramWindow& window,
+                                                     std::chrono::steady_clock::time_point end)
+    {
+        const wxRect& r = window.rect;
+        while (!events.TakeDrawingIn(r.x, r.y, r.width, r.height))
+        {
+            if (std::chrono::steady_clock::now() >= end || HasEnded())
+                return std::nullopt;
+            events.Await(end);
+        }
+        return WaitUntilQuiet(events, window, end);
+    }
+
+    // The window as the X server now lists it, once the program answered
+    // and neither drew in it nor moved it since the last look: a window is
+    // often placed and sized again after its first showing.
+    std::optional<ProgramWindow> WaitUntilQuiet(OutsideEvents& events, ProgramWindow window,
+                                                std::chrono::steady_clock::time_point end)
+    {
+        for (;;)
+        {
+            if (!Answers(window.id, end) || HasEnded())
+                return std::nullopt;
+            const std::vector<ProgramWindow> shown = ShownWindowsOf(pid);
+            const auto now = std::find_if(shown.begin(), shown.end(),
+                                          [&](const ProgramWindow& listed) { return listed.id == window.id; });
+            if (now == shown.end())
+                return std::nullopt;
+            const wxRect& r = window.rect;
+            const bool drawn = events.TakeDrawingIn(r.x, r.y, r.width, r.height);
+            const bool moved = now->rect != window.rect;
+            window = *now;
+            if (!drawn && !moved)
+                return window;
+        }
+    }
+
     pid_t pid = 0;
     std::optional<int> exitStatus;
 };
 
-// Waits for the condition while the keys and clicks reach the program.
-template <class Condition> bool WaitFor(Condition condition)
+// Waits for the condition while the keys and clicks reach the program,
+// looking at it again whenever the X server tells of a window or a drawing,
+// or a file of the folder is made or written.
+template <class Condition> bool WaitFor(Condition condition, const wxString& folder = wxString())
 {
+    OutsideEvents events(0, folder.ToStdString());
     const auto end = std::chrono::steady_clock::now() + StepBound;
     while (std::chrono::steady_clock::now() < end)
     {
         if (condition())
             return true;
-        std::this_thread::sleep_for(Poll);
+        events.Await(end);
     }
     return condition();
 }
@@ -437,7 +469,8 @@ TEST_F(ProgramEndToEnd, NewSaveQuitAndTheNextStartKeepsTheSize)
         wxYield();
         ASSERT_TRUE(program.WaitUntilDrawn(*dialog)) << "the file dialog did not take the typed keys";
         Press(WXK_RETURN);
-        EXPECT_TRUE(WaitFor([&] { return wxFileExists(saved); })) << "the file dialog did not take the typed name";
+        EXPECT_TRUE(WaitFor([&] { return wxFileExists(saved); }, configuration.Folder()))
+            << "the file dialog did not take the typed name";
 
         // Closing the window quits; the main window's Exit is Ctrl+Q.
         simulator.MouseMove(OverFigure(*window));
@@ -533,7 +566,8 @@ TEST_F(ProgramEndToEnd, ColourMenusSaveAsAndExitEndCleanly)
         wxYield();
         ASSERT_TRUE(program.WaitUntilDrawn(*dialog)) << "the file dialog did not take the typed keys";
         Press(WXK_RETURN);
-        EXPECT_TRUE(WaitFor([&] { return wxFileExists(saved); })) << "the file dialog did not take the typed name";
+        EXPECT_TRUE(WaitFor([&] { return wxFileExists(saved); }, configuration.Folder()))
+            << "the file dialog did not take the typed name";
 
         simulator.MouseMove(spot);
         wxYield();
