@@ -6,6 +6,7 @@
 
 #include "bench/BenchFigures.h"
 #include "bench/BenchToolkit.h"
+#include "bench/PointNames.h"
 #include "document/core/tqDoc.h"
 #include "fileformat/tqDocIO.h"
 
@@ -31,17 +32,6 @@ std::vector<uint8_t> TextBytes(const std::wstring& elements)
         bytes.push_back(static_cast<uint8_t>((unit >> 8) & 0xFF));
     }
     return bytes;
-}
-
-// A point's name as the program gives it: A to Z, then AA, AB and so on.
-std::wstring PointName(int position)
-{
-    if (position < 26)
-        return std::wstring(1, static_cast<wchar_t>(L'A' + position));
-    int quotient = position / 26;
-    if (quotient < 26)
-        --quotient;
-    return PointName(quotient) + PointName(position % 26);
 }
 
 // The text of a saved file of points on a grid, each with its name and

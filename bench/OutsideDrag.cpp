@@ -23,6 +23,8 @@
 // The program is build/.../app/quorrin beside this folder, or the one named
 // by QUORRIN_PROGRAM. A speed measurement, never run by CI.
 
+#include "bench/PointNames.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -130,17 +132,6 @@ struct Grid
     int count = 0;
     int middle = 0;
 };
-
-// A point's name as the program gives it: A to Z, then AA, AB and so on.
-std::wstring PointName(int position)
-{
-    if (position < 26)
-        return std::wstring(1, static_cast<wchar_t>(L'A' + position));
-    int quotient = position / 26;
-    if (quotient < 26)
-        --quotient;
-    return PointName(quotient) + PointName(position % 26);
-}
 
 std::wstring Number(double value)
 {

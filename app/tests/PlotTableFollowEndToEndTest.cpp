@@ -573,24 +573,14 @@ TEST_F(PlotTableFollow, EveryChangeOfAVariableReachesTheBoxesOfARightTriangle)
     // Continuous play for a second of the pane's clock, then paused.
     tqToolPanelVariables* pane = VariablesPane();
     ASSERT_NE(pane, nullptr);
-    auto fake = std::make_unique<SteppedClock>();
-    SteppedClock* clock = fake.get();
-    pane->SetClock(std::move(fake));
+    SteppedClock* clock = InstallSteppedClock(*pane);
     auto* mode = Control<wxSpinButton>("wxID_PVD_MODE_SPINNER");
     ASSERT_NE(mode, nullptr);
-    mode->SetValue(1);
-    wxSpinEvent spin(wxEVT_SPIN, mode->GetId());
-    spin.SetEventObject(mode);
-    spin.SetPosition(1);
-    mode->GetEventHandler()->ProcessEvent(spin);
+    ChoosePlayMode(*mode, 1);
     ClickInMiddle(Control<wxWindow>("wxID_PVD_PLAY"));
     ASSERT_EQ(pane->GetAnimationState(), tqToolPanelVariables::Playing);
     for (int tick = 0; tick < 4; ++tick)
-    {
-        clock->now += 250;
-        wxIdleEvent idle;
-        pane->GetEventHandler()->ProcessEvent(idle);
-    }
+        StepPaneClock(*pane, *clock, 250);
     ClickInMiddle(Control<wxWindow>("wxID_PVD_PAUSE"));
     ASSERT_EQ(pane->GetAnimationState(), tqToolPanelVariables::Paused);
     const double played = VariableValue(L"b");

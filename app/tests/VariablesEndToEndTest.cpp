@@ -194,9 +194,7 @@ TEST_F(VariablesEndToEnd, ATypedValueSizesTheTrianglePlayMovesItAndTheLayoutOutl
     // The frame passes the document's new variable on to the pane.
     tqToolPanelVariables* pane = VariablesPane();
     ASSERT_NE(pane, nullptr);
-    auto fake = std::make_unique<SteppedClock>();
-    SteppedClock* clock = fake.get();
-    pane->SetClock(std::move(fake));
+    SteppedClock* clock = InstallSteppedClock(*pane);
     auto* list = Control<wxListCtrl>("wxID_PV_LIST");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetItemCount(), 1);
@@ -228,20 +226,12 @@ TEST_F(VariablesEndToEnd, ATypedValueSizesTheTrianglePlayMovesItAndTheLayoutOutl
     // Continuous play (mode 1) for a second of the pane's clock, then Stop.
     auto* mode = Control<wxSpinButton>("wxID_PVD_MODE_SPINNER");
     ASSERT_NE(mode, nullptr);
-    mode->SetValue(1);
-    wxSpinEvent spin(wxEVT_SPIN, mode->GetId());
-    spin.SetEventObject(mode);
-    spin.SetPosition(1);
-    mode->GetEventHandler()->ProcessEvent(spin);
+    ChoosePlayMode(*mode, 1);
     const wxImage still = Canvas();
     ClickInMiddle(Control<wxWindow>("wxID_PVD_PLAY"));
     EXPECT_EQ(pane->GetAnimationState(), tqToolPanelVariables::Playing);
     for (int tick = 0; tick < 4; ++tick)
-    {
-        clock->now += 250;
-        wxIdleEvent idle;
-        pane->GetEventHandler()->ProcessEvent(idle);
-    }
+        StepPaneClock(*pane, *clock, 250);
     Settle();
     EXPECT_GT(std::abs(Side() - 5), 1e-6);
     EXPECT_GT(Differing(Canvas(), still), 20) << "the figure did not move while playing";

@@ -100,9 +100,7 @@ protected:
         pane = dynamic_cast<tqToolPanelVariables*>(
             frame->GetDockingManager().FindPaneById(XRCID("wxID_PANEL_VARIABLES_AUI")).window);
         ASSERT_NE(pane, nullptr);
-        auto fake = std::make_unique<SteppedClock>();
-        clock = fake.get();
-        pane->SetClock(std::move(fake));
+        clock = InstallSteppedClock(*pane);
         tqToolPanelUpdate update;
         update.kind = 2;
         update.document = document;
@@ -182,9 +180,7 @@ protected:
 
     void Idle(long milliseconds)
     {
-        clock->now += milliseconds;
-        wxIdleEvent idle;
-        pane->GetEventHandler()->ProcessEvent(idle);
+        StepPaneClock(*pane, *clock, milliseconds);
     }
 
     void Scroll(wxEventType type, int position)

@@ -10,6 +10,17 @@ using Dialog = tqLoadFigureFromDBDialog;
 
 class ImportPanels : public ImportDialogStage
 {
+protected:
+    // The dialog shown at the root of the triangles' gallery with the panel
+    // "Triangles" clicked, and so selected.
+    Dialog::RepositoryObjectDisplayPanel* ClickedTriangles(Dialog& dialog)
+    {
+        ShowRoot(dialog);
+        auto* triangles = PanelNamed(dialog, "Triangles");
+        if (triangles != nullptr)
+            ClickPanel(triangles);
+        return triangles;
+    }
 };
 
 TEST_F(ImportPanels, AFigureWithoutThumbnailIsThirtyAndItsLabelHigh)
@@ -73,10 +84,8 @@ TEST_F(ImportPanels, ACutAndSelectedPanelIsPaintedInTheCutColour)
 {
     TriangleGallery();
     auto dialog = MakeDialog(nullptr);
-    ShowRoot(*dialog);
-    auto* triangles = PanelNamed(*dialog, "Triangles");
+    auto* triangles = ClickedTriangles(*dialog);
     ASSERT_NE(triangles, nullptr);
-    ClickPanel(triangles);
     ASSERT_EQ(dialog->GetSelectedPanel(), triangles);
     const wxPoint inside(8, triangles->GetClientSize().y - 4);
     EXPECT_EQ(PixelAt(triangles, inside), wxColour(100, 100, 150));
@@ -98,10 +107,8 @@ TEST_F(ImportPanels, APaintedPanelRestsUntilSomethingChanges)
 {
     TriangleGallery();
     auto dialog = MakeDialog(nullptr);
-    ShowRoot(*dialog);
-    auto* triangles = PanelNamed(*dialog, "Triangles");
+    auto* triangles = ClickedTriangles(*dialog);
     ASSERT_NE(triangles, nullptr);
-    ClickPanel(triangles);
     ASSERT_EQ(dialog->GetSelectedPanel(), triangles);
     EXPECT_TRUE(SettleToolkit()) << "the dialog never came to rest";
     int paints = 0;
