@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <wx/image.h>
 #include <wx/xrc/xmlres.h>
 
 struct VariableRange
@@ -33,6 +34,8 @@ protected:
         static bool loaded = false;
         if (loaded)
             return;
+        // The toolbars' layouts name their icons as PNG files.
+        wxInitAllImageHandlers();
         wxXmlResource::Get()->InitAllHandlers();
         for (const char* file : {"/tq_edit_plot_dialog.xrc", "/tq_plot_edit_toolbar.xrc", "/tq_edit_table_dialog.xrc",
                                  "/tq_table_edit_toolbar.xrc"})

@@ -321,9 +321,9 @@ TEST_F(PlotEditWindow, TheTraceShowsThePointersCoordinatesInTheField)
     simulator.MouseMove(plot.ClientToScreen(on + wxPoint(-1, 0)));
     Settle();
     simulator.MouseMove(plot.ClientToScreen(on));
-    Settle();
-    EXPECT_FALSE(window->GetCoordText()->GetValue().empty());
-    EXPECT_TRUE(window->GetCoordText()->GetValue().StartsWith("(")) << window->GetCoordText()->GetValue();
+    EXPECT_TRUE(SettleUntil([&] { return window->GetCoordText()->GetValue().StartsWith("("); },
+                            std::chrono::seconds(10)))
+        << window->GetCoordText()->GetValue();
 }
 
 // Zoomed out, the pointer far from the curve reads two long negative
@@ -344,6 +344,10 @@ TEST_F(PlotEditWindow, TheReadOutShowsItsWholeTextInsideTheWindow)
         Settle();
     }
     wxTextCtrl* readOut = window->GetCoordText();
+    // The corner's read-out comes with the toolkit's motion event, which a
+    // loaded machine may deliver after the first round of events.
+    ASSERT_TRUE(SettleUntil([&] { return readOut->GetValue().Contains(", -"); }, std::chrono::seconds(10)))
+        << readOut->GetValue();
     const wxString text = readOut->GetValue();
     ASSERT_TRUE(text.StartsWith("(-")) << text;
     ASSERT_GE(text.length(), 22u) << text;

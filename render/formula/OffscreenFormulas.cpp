@@ -101,7 +101,10 @@ wxSize MeasureNameFormula(const ZRName& name, const wxFont* font)
     if (sizes.size() >= MaxNames)
         sizes.clear();
     const wxSize size = MeasureFormulaLayout(name.ToMUI(), font);
-    sizes.emplace(std::move(key), size);
+    // A name without a layout (no layout factory yet, or one that builds
+    // none) measures nothing now but may later: only real sizes are kept.
+    if (size != wxSize(0, 0))
+        sizes.emplace(std::move(key), size);
     return size;
 }
 

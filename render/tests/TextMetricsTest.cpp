@@ -4,6 +4,7 @@
 // a drawing through them must leave the pixels a plain drawing leaves.
 
 #include "algebra/names/ZRName.h"
+#include "algebra/print/FormulaLayoutFactory.h"
 #include "algebra/tests/CaseName.h"
 #include "render/context/bzDC.h"
 #include "render/formula/wxGCDCEx.h"
@@ -530,5 +531,23 @@ TEST(NameMeasures, AreThoseOfAFreshLayoutWhateverCameBefore)
                     << name.Text() << " in " << (font ? font->GetNativeFontInfoDesc() : wxString("no font"));
     EXPECT_GT(MeasureNameFormula(names[0], &large).x, MeasureNameFormula(names[0], &small).x);
     EXPECT_NE(MeasureNameFormula(names[0], &small), MeasureNameFormula(names[1], &small));
+}
+
+// A name measured while no layout can be built for it (before the layouts'
+// factory is installed) measures nothing, and measures in full once its
+// layout can be built: the empty answer is not kept.
+TEST(NameMeasures, ANameMeasuredBeforeItsLayoutCanBeBuiltMeasuresInFullLater)
+{
+    const FormulaLayoutFactory* installed = FormulaLayoutFactory::Installed();
+    ASSERT_NE(installed, nullptr);
+    const ZRName name = ZRName::FromText(L"q[7]");
+    const wxFont font = DejaVuSans(13);
+    FormulaLayoutFactory::Install(nullptr);
+    EXPECT_EQ(MeasureNameFormula(name, &font), wxSize(0, 0));
+    FormulaLayoutFactory::Install(installed);
+    const wxSize size = MeasureNameFormula(name, &font);
+    EXPECT_EQ(size, MeasureFormulaLayout(name.ToMUI(), &font));
+    EXPECT_GT(size.x, 1);
+    EXPECT_GT(size.y, 1);
 }
 } // namespace

@@ -142,6 +142,7 @@ TEST_F(UpdateDownload, ProgressOfAnnouncedSize)
     EXPECT_EQ(downloader.Download(Sha256Of(bytes), ""), tqUpdateDownloader::Fetched);
     // 40 and 80 at 1000 and 2000 bytes, then the end.
     EXPECT_EQ(downloader.values, (std::vector<int>{40, 80, 100}));
+    ASSERT_FALSE(downloader.messages.empty());
     EXPECT_EQ(downloader.messages.back(), "Download Completed");
 }
 
@@ -176,6 +177,7 @@ TEST_P(Digests, DecideTheResult)
     RecordingDownloader downloader(Location(), destination, 3000);
     EXPECT_EQ(downloader.Download(sha256, md5), example.result);
     EXPECT_TRUE(wxFileName::FileExists(destination));
+    ASSERT_FALSE(downloader.values.empty());
     EXPECT_EQ(downloader.values.back(), 100);
     EXPECT_EQ(downloader.messages.back(), example.result == 0 ? "Download Completed" : "Download Corrupted");
 }
