@@ -123,7 +123,7 @@ std::optional<SymScalar> VariableNamed(const SymScalar& expression, const std::w
 {
     OrderedSymScalarList variables;
     expression.CollectVariables(variables);
-    ZRListIterator entry(variables);
+    SymScalarListIterator entry(variables);
     for (void* element = entry.First(); element != nullptr; element = entry.Next())
     {
         const SymScalar& variable = *static_cast<const SymScalar*>(element);

@@ -476,7 +476,7 @@ void tqDocIO::WriteFunctionVariable(const tqFunctionVariable& function, wxXmlOut
     writer.WriteSymScalar(function.GetNameText(), SymExpression(body), false);
     OrderedSymScalarList symbols;
     body.CollectVariablesExcept(symbols, parameter);
-    ZRListIterator symbol(symbols);
+    SymScalarListIterator symbol(symbols);
     for (void* entry = symbol.First(); entry != nullptr; entry = symbol.Next())
     {
         const SymScalar& component = *static_cast<const SymScalar*>(entry);

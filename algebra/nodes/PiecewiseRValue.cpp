@@ -8,7 +8,7 @@ namespace
 // The first element of the list for which found answers true, or null.
 const SymScalar* FindElement(const SymScalarList& list, const std::function<bool(const SymScalar&)>& found)
 {
-    ZRListIterator elements(list);
+    SymScalarListIterator elements(list);
     for (auto* element = static_cast<const SymScalar*>(elements.First()); element;
          element = static_cast<const SymScalar*>(elements.Next()))
         if (found(*element))

@@ -52,7 +52,7 @@ int ShiftCode(int16_t p, int16_t q)
 
 // The lists behind two cursors compared pairwise; a list that ends first
 // comes first.
-int CompareWalk(ZRListIterator& mine, ZRListIterator& theirs, const SymScalarComparison& comparison)
+int CompareWalk(ZRArrayIterator& mine, ZRArrayIterator& theirs, const SymScalarComparison& comparison)
 {
     auto* a = static_cast<SymScalar*>(mine.First());
     auto* b = static_cast<SymScalar*>(theirs.First());
@@ -291,8 +291,8 @@ int NaryRValue::CompareChildren(const RValue& other, const SymScalarComparison& 
 
 int NaryRValue::CompareOperandLists(const NaryRValue& other, const SymScalarComparison& comparison) const
 {
-    ZRListIterator mine(operands);
-    ZRListIterator theirs(other.operands);
+    SymScalarListIterator mine(operands);
+    SymScalarListIterator theirs(other.operands);
     return CompareWalk(mine, theirs, comparison);
 }
 

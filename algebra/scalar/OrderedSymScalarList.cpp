@@ -22,17 +22,14 @@ OrderedSymScalarList::~OrderedSymScalarList() = default;
 
 void OrderedSymScalarList::Insert(const SymScalar& x)
 {
-    ZRListNode* previous = TailNode();
-    for (int32_t index = 0; index < Count(); ++index, previous = previous->next)
+    for (int32_t index = 0; index < Count(); ++index)
     {
-        const int answer = x.CompareWith(*static_cast<SymScalar*>(previous->next->element), *comparison);
+        const int answer = x.CompareWith(*static_cast<SymScalar*>(At(index)), *comparison);
         if (answer == 0)
             return;
         if (answer == 2)
         {
-            // After the tail is before the head: the new element becomes the
-            // first without moving the tail.
-            InsertAfter(previous, new SymScalar(x));
+            InsertAt(index, new SymScalar(x));
             return;
         }
     }

@@ -11,8 +11,9 @@
 
 SymScalarList::SymScalarList() = default;
 
-SymScalarList::SymScalarList(const SymScalarList& other) : ZRList()
+SymScalarList::SymScalarList(const SymScalarList& other) : ZRArray()
 {
+    Reserve(other.Count());
     AppendAll(other);
 }
 
@@ -21,6 +22,7 @@ SymScalarList& SymScalarList::operator=(const SymScalarList& other)
     if (this == &other)
         return *this;
     DeleteAll();
+    Reserve(other.Count());
     AppendAll(other);
     return *this;
 }
@@ -57,8 +59,9 @@ void SymScalarList::AppendNewNodes(const SymScalarList& other)
 
 void SymScalarList::DeleteAll()
 {
-    while (Count() > 0)
-        delete static_cast<SymScalar*>(RemoveFirst());
+    for (void** element = Begin(); element != End(); ++element)
+        delete static_cast<SymScalar*>(*element);
+    Clear();
 }
 
 bool SymScalarList::PopFront(SymScalar& x)
@@ -119,12 +122,9 @@ SymScalar* SymScalarList::Fourth() const
 
 SymScalar* SymScalarList::ElementAt(int32_t position) const
 {
-    ZRListNode* node = HeadNode();
-    if (!node)
+    if (Count() == 0)
         return nullptr;
-    for (int32_t step = 0; step < position; ++step)
-        node = node->next;
-    return static_cast<SymScalar*>(node->element);
+    return static_cast<SymScalar*>(At(position % Count()));
 }
 
 bool SymScalarList::Contains(const SymScalar& x) const
@@ -180,23 +180,12 @@ void SymScalarList::Sort(const SymScalarComparison& comparison)
 {
     if (IsSorted(comparison))
         return;
-    // A merge sort of the element pointers, which the nodes then take back in
-    // order: n log n comparisons whatever the order of the input (operand
-    // lists often arrive in patterns that defeat a quicksort's pivot), and
-    // equal elements keep their order.
-    // Most operand lists are short: their pointers stay on the stack.
-    constexpr size_t StackCount = 32;
-    const auto count = static_cast<size_t>(Count());
-    void* onStack[StackCount];
-    std::vector<void*> onHeap(count > StackCount ? count : 0);
-    void** elements = count > StackCount ? onHeap.data() : onStack;
-    void** filled = elements;
-    ForEachNode([&filled](ZRListNode& node) { *filled++ = node.element; });
+    // A merge sort of the element pointers: n log n comparisons whatever the
+    // order of the input (operand lists often arrive in patterns that defeat
+    // a quicksort's pivot), and equal elements keep their order.
     const SymScalarAsEntityComparison elementComparison(comparison);
-    std::stable_sort(elements, elements + count,
+    std::stable_sort(Begin(), End(),
                      [&elementComparison](void* a, void* b) { return elementComparison.Compare(a, b) == 2; });
-    void** next = elements;
-    ForEachNode([&next](ZRListNode& node) { node.element = *next++; });
 }
 
 std::wstring SymScalarList::Text(int digits) const
@@ -262,7 +251,7 @@ bool SymScalarList::ReadCounted(void* element, SymScalar& x, int32_t& count)
 
 // Cursors.
 
-SymScalarListIterator::SymScalarListIterator(const SymScalarList& list) : ZRListIterator(list) {}
+SymScalarListIterator::SymScalarListIterator(const SymScalarList& list) : ZRArrayIterator(list) {}
 
 IgnoreNumbersListIterator::IgnoreNumbersListIterator(const SymScalarList& list) : SymScalarListIterator(list)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/base/RefCountObject.h"
+#include "algebra/base/ZRArray.h"
 #include "algebra/base/ZRList.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ struct LayoutOptions;
 //
 // A counted list is a scalar list whose elements wrap RVScalarPlusCount nodes:
 // each entry holds one scalar and the number of times it was added.
-class SymScalarList : public ZRList
+class SymScalarList : public ZRArray
 {
 public:
     SymScalarList();
@@ -42,7 +43,7 @@ public:
     // uncopied.
     template <typename Picks> void RemoveWhere(Picks picks)
     {
-        ZRList::RemoveWhere(
+        ZRArray::RemoveWhere(
             [&picks](void* element)
             {
                 auto* scalar = static_cast<SymScalar*>(element);
@@ -56,7 +57,8 @@ public:
     bool PopFront(SymScalar& x);
     bool PopBack(SymScalar& x);
     // Removes the element at the position reached by stepping index times
-    // from the first along the ring (an index of 0 or less is the first) and
+    // from the first, wrapping round past the last (an index of 0 or less is
+    // the first), and
     // answers a copy of it; an empty list answers the integer 0 unchanged.
     SymScalar RemoveAt(int32_t index);
 
@@ -64,7 +66,7 @@ public:
     SymScalar* FirstScalar() const;
     SymScalar* LastScalar() const;
     // The elements one, two and three places after the first; positions wrap
-    // along the ring in shorter lists; null for an empty list.
+    // round in shorter lists; null for an empty list.
     SymScalar* Second() const;
     SymScalar* Third() const;
     SymScalar* Fourth() const;
@@ -105,11 +107,12 @@ public:
     bool FirstCounted(SymScalar& x, int32_t& count);
     bool NextCounted(SymScalar& x, int32_t& count);
 
-    // Calls visit with every element from head to tail. The list must not
-    // gain or lose nodes meanwhile; the elements may change.
+    // Calls visit with every element from first to last. The list must not
+    // gain or lose elements meanwhile; the elements may change.
     template <typename Visit> void ForEach(Visit visit) const
     {
-        ForEachNode([&visit](ZRListNode& node) { visit(*static_cast<SymScalar*>(node.element)); });
+        for (void** element = Begin(); element != End(); ++element)
+            visit(*static_cast<SymScalar*>(*element));
     }
     // The formula layout of a list of intermediate variables: an empty text
     // for an empty list, else a table of one column with each variable's
@@ -121,37 +124,28 @@ public:
     RefCountPtr BuildDefinitionsBelow(const RefCountPtr& shown, const LayoutOptions& options) const;
 
 private:
-    // Calls visit with every list node from head to tail.
-    template <typename Visit> void ForEachNode(Visit visit) const
-    {
-        ZRListNode* node = HeadNode();
-        for (int32_t index = 0; index < Count(); ++index, node = node->next)
-            visit(*node);
-    }
     // Moves an element just unlinked (null when there was none) into x and
     // deletes it.
     static bool TakeOut(void* element, SymScalar& x);
     // The operand and count of a counted entry (null for none) into x and
     // count; false for none.
     static bool ReadCounted(void* element, SymScalar& x, int32_t& count);
-    // The element at a position counted from the first along the ring.
+    // The element at a position counted from the first, wrapping round.
     SymScalar* ElementAt(int32_t position) const;
     // The first element for which the test holds, or null.
     template <typename Test> SymScalar* FindFirst(Test test) const
     {
-        ZRListNode* node = HeadNode();
-        for (int32_t index = 0; index < Count(); ++index, node = node->next)
+        for (void** element = Begin(); element != End(); ++element)
         {
-            auto* element = static_cast<SymScalar*>(node->element);
-            if (test(*element))
-                return element;
+            if (test(*static_cast<SymScalar*>(*element)))
+                return static_cast<SymScalar*>(*element);
         }
         return nullptr;
     }
 };
 
 // An external cursor over a scalar list, independent of the list's own.
-class SymScalarListIterator : public ZRListIterator
+class SymScalarListIterator : public ZRArrayIterator
 {
 public:
     explicit SymScalarListIterator(const SymScalarList& list);

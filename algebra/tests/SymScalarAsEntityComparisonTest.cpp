@@ -91,6 +91,6 @@ TEST(SymScalarAsEntityComparison, OrdersAListOfScalarsForTheListSort)
     for (int n : {3, 1, 2})
         list.AppendCopy(SymScalar(n));
     const CanonicalComparison canonical;
-    static_cast<ZRList&>(list).Sort(SymScalarAsEntityComparison(canonical));
+    static_cast<ZRArray&>(list).Sort(SymScalarAsEntityComparison(canonical));
     EXPECT_EQ(list.Text(15), L"{1,2,3}");
 }
