@@ -52,7 +52,7 @@ int ShiftCode(int16_t p, int16_t q)
 
 // The lists behind two cursors compared pairwise; a list that ends first
 // comes first.
-int CompareWalk(ZRArrayIterator& mine, ZRArrayIterator& theirs, const SymScalarComparison& comparison)
+int CompareWalk(SymScalarListIterator& mine, SymScalarListIterator& theirs, const SymScalarComparison& comparison)
 {
     auto* a = static_cast<SymScalar*>(mine.First());
     auto* b = static_cast<SymScalar*>(theirs.First());
@@ -573,11 +573,11 @@ void SumRValue::AppendText(std::wstring& text, int digits) const
 
 SymScalar SumRValue::Negate()
 {
-    // Each negated term is made straight into the list's heap scalar: a
-    // sum's negation rebuilds every term of every nested sum, and a copy of
-    // each would be a count up and down more.
+    // Each negated term is moved straight into the list: a sum's negation
+    // rebuilds every term of every nested sum, and a copy of each would be a
+    // count up and down more.
     SymScalarList negated;
-    operands.ForEach([&negated](const SymScalar& term) { negated.Append(new SymScalar(term.Node()->Negate())); });
+    operands.ForEach([&negated](const SymScalar& term) { negated.AppendTaking(term.Node()->Negate()); });
     return RebuiltTaking(negated);
 }
 

@@ -24,12 +24,12 @@ void OrderedSymScalarList::Insert(const SymScalar& x)
 {
     for (int32_t index = 0; index < Count(); ++index)
     {
-        const int answer = x.CompareWith(*static_cast<SymScalar*>(At(index)), *comparison);
+        const int answer = x.CompareWith(At(index), *comparison);
         if (answer == 0)
             return;
         if (answer == 2)
         {
-            InsertAt(index, new SymScalar(x));
+            InsertCopyAt(index, x);
             return;
         }
     }

@@ -16,7 +16,7 @@ public:
     // A copy of the elements under a copy of the comparison.
     OrderedSymScalarList(const OrderedSymScalarList& other);
     OrderedSymScalarList& operator=(const OrderedSymScalarList& other);
-    ~OrderedSymScalarList() override;
+    ~OrderedSymScalarList();
 
     const SymScalarComparison& Comparison() const { return *comparison; }
 

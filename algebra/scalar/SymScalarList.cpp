@@ -3,15 +3,40 @@
 #include "algebra/base/ZRFile.h"
 #include "algebra/nodes/RVScalarPlusCount.h"
 #include "algebra/scalar/SymScalar.h"
-#include "algebra/scalar/SymScalarAsEntityComparison.h"
+#include "algebra/base/SmallObjectPool.h"
 #include "algebra/scalar/SymScalarComparison.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
-SymScalarList::SymScalarList() = default;
+namespace
+{
+// Elements move between blocks by their move constructor, and the slot they
+// leave is destroyed: a moved-from handle holds no node.
+void Relocate(SymScalar* from, int32_t count, SymScalar* to)
+{
+    for (int32_t index = 0; index < count; ++index)
+    {
+        ::new (to + index) SymScalar(std::move(from[index]));
+        from[index].~SymScalar();
+    }
+}
 
-SymScalarList::SymScalarList(const SymScalarList& other) : ZRArray()
+SymScalar* NewBlock(int32_t capacity)
+{
+    return static_cast<SymScalar*>(SmallObjectPool::Allocate(sizeof(SymScalar) * static_cast<size_t>(capacity)));
+}
+
+void FreeBlock(SymScalar* block, int32_t capacity)
+{
+    SmallObjectPool::Free(block, sizeof(SymScalar) * static_cast<size_t>(capacity));
+}
+} // namespace
+
+SymScalarList::SymScalarList() : elements(InlineSlots()) {}
+
+SymScalarList::SymScalarList(const SymScalarList& other) : elements(InlineSlots())
 {
     Reserve(other.Count());
     AppendAll(other);
@@ -21,29 +46,140 @@ SymScalarList& SymScalarList::operator=(const SymScalarList& other)
 {
     if (this == &other)
         return *this;
-    DeleteAll();
-    Reserve(other.Count());
-    AppendAll(other);
+    // The other list may be held by a node that only an element of this one
+    // keeps alive: its elements are copied before this list's are destroyed.
+    SymScalarList copy(other);
+    SwapElements(copy);
     return *this;
 }
 
 SymScalarList::~SymScalarList()
 {
-    DeleteAll();
+    ShrinkTo(0);
+    if (OnHeap())
+        FreeBlock(elements, capacity);
+}
+
+void SymScalarList::Regrow(int32_t newCapacity, int32_t front)
+{
+    SymScalar* block = newCapacity <= InlineCount && front + count <= InlineCount && !OnHeap()
+                           ? InlineSlots()
+                           : NewBlock(newCapacity);
+    if (block == elements)
+    {
+        // Within the inline slots: moved one by one in the direction that
+        // never overwrites an element not yet moved.
+        if (front < start)
+            Relocate(elements + start, count, block + front);
+        else if (front > start)
+        {
+            for (int32_t index = count - 1; index >= 0; --index)
+            {
+                ::new (block + front + index) SymScalar(std::move(elements[start + index]));
+                elements[start + index].~SymScalar();
+            }
+        }
+    }
+    else
+    {
+        Relocate(elements + start, count, block + front);
+        if (OnHeap())
+            FreeBlock(elements, capacity);
+    }
+    elements = block;
+    capacity = block == InlineSlots() ? InlineCount : newCapacity;
+    start = front;
+}
+
+void SymScalarList::Reserve(int32_t total)
+{
+    if (total > capacity - start)
+        Regrow(std::max(total, 2 * capacity), 0);
+}
+
+SymScalar* SymScalarList::SlotAtEnd()
+{
+    if (start + count == capacity)
+    {
+        // Slack in front that a run of removals from the front left is used
+        // again before the block grows.
+        if (start > count)
+            Regrow(capacity, 0);
+        else
+            Regrow(2 * capacity, start);
+    }
+    return Begin() + count;
+}
+
+SymScalar* SymScalarList::SlotInFront()
+{
+    if (start == 0)
+    {
+        // Half the free room goes in front, so that a run of prepends moves
+        // the elements once per doubling.
+        const int32_t newCapacity = count < capacity / 2 ? capacity : 2 * capacity;
+        Regrow(newCapacity, (newCapacity - count + 1) / 2);
+    }
+    return Begin() - 1;
 }
 
 void SymScalarList::AppendCopy(const SymScalar& x)
 {
-    Append(new SymScalar(x));
+    // x may be an element of this list, which a new block moves away: the
+    // copy is taken first.
+    if (start + count == capacity && &x >= Begin() && &x < Begin() + count)
+    {
+        SymScalar copy(x);
+        AppendTaking(std::move(copy));
+        return;
+    }
+    ::new (SlotAtEnd()) SymScalar(x);
+    ++count;
+}
+
+void SymScalarList::AppendTaking(SymScalar&& x)
+{
+    ::new (SlotAtEnd()) SymScalar(std::move(x));
+    ++count;
 }
 
 void SymScalarList::PrependCopy(const SymScalar& x)
 {
-    Prepend(new SymScalar(x));
+    SymScalar copy(x);
+    ::new (SlotInFront()) SymScalar(std::move(copy));
+    --start;
+    ++count;
+    if (cursor > 0)
+        ++cursor;
+}
+
+void SymScalarList::InsertCopyAt(int32_t position, const SymScalar& x)
+{
+    if (position >= count)
+    {
+        AppendCopy(x);
+        return;
+    }
+    if (position <= 0)
+    {
+        PrependCopy(x);
+        return;
+    }
+    SymScalar copy(x);
+    SlotAtEnd();
+    SymScalar* place = Begin() + position;
+    ::new (Begin() + count) SymScalar(std::move(Begin()[count - 1]));
+    for (SymScalar* element = Begin() + count - 1; element != place; --element)
+        *element = std::move(*(element - 1));
+    *place = std::move(copy);
+    ++count;
+    if (cursor > position)
+        ++cursor;
 }
 
 void SymScalarList::AppendAll(const SymScalarList& other)
 {
+    Reserve(count + other.Count());
     other.ForEach([this](const SymScalar& element) { AppendCopy(element); });
 }
 
@@ -57,52 +193,119 @@ void SymScalarList::AppendNewNodes(const SymScalarList& other)
         });
 }
 
+void SymScalarList::ShrinkTo(int32_t kept)
+{
+    for (int32_t position = kept; position < count; ++position)
+        Begin()[position].~SymScalar();
+    count = kept;
+    if (count == 0)
+        start = 0;
+}
+
 void SymScalarList::DeleteAll()
 {
-    for (void** element = Begin(); element != End(); ++element)
-        delete static_cast<SymScalar*>(*element);
-    Clear();
+    // Destroying an element may free a node that holds another list, never
+    // this one's elements' places: the count drops first so that a walk of
+    // this list meanwhile sees it empty.
+    const int32_t held = count;
+    SymScalar* first = Begin();
+    count = 0;
+    start = 0;
+    cursor = -1;
+    for (int32_t position = 0; position < held; ++position)
+        first[position].~SymScalar();
+}
+
+void SymScalarList::RemoveAtPosition(int32_t position)
+{
+    SymScalar* place = Begin() + position;
+    if (position < count - 1 - position)
+    {
+        for (SymScalar* element = place; element != Begin(); --element)
+            *element = std::move(*(element - 1));
+        Begin()->~SymScalar();
+        ++start;
+    }
+    else
+    {
+        for (SymScalar* element = place; element != Begin() + count - 1; ++element)
+            *element = std::move(*(element + 1));
+        Begin()[count - 1].~SymScalar();
+    }
+    --count;
+    if (count == 0)
+        start = 0;
+    if (cursor > position)
+        --cursor;
 }
 
 bool SymScalarList::PopFront(SymScalar& x)
 {
-    return TakeOut(RemoveFirst(), x);
+    if (count == 0)
+        return false;
+    SymScalar taken(std::move(*Begin()));
+    RemoveAtPosition(0);
+    x = std::move(taken);
+    return true;
 }
 
 bool SymScalarList::PopBack(SymScalar& x)
 {
-    return TakeOut(RemoveLast(), x);
+    if (count == 0)
+        return false;
+    SymScalar taken(std::move(Begin()[count - 1]));
+    RemoveAtPosition(count - 1);
+    x = std::move(taken);
+    return true;
 }
 
 SymScalar SymScalarList::RemoveAt(int32_t index)
 {
-    if (Count() == 0)
+    if (count == 0)
         return SymScalar(0);
-    SymScalar* element = ElementAt(index <= 0 ? 0 : index % Count());
-    SymScalar removed = *element;
-    Remove(element);
-    delete element;
+    const int32_t position = index <= 0 ? 0 : index % count;
+    SymScalar removed(std::move(Begin()[position]));
+    RemoveAtPosition(position);
     return removed;
 }
 
-bool SymScalarList::TakeOut(void* element, SymScalar& x)
+void SymScalarList::SwapElements(SymScalarList& other)
 {
-    if (!element)
-        return false;
-    auto* scalar = static_cast<SymScalar*>(element);
-    x = *scalar;
-    delete scalar;
-    return true;
-}
-
-SymScalar* SymScalarList::FirstScalar() const
-{
-    return static_cast<SymScalar*>(Front());
-}
-
-SymScalar* SymScalarList::LastScalar() const
-{
-    return static_cast<SymScalar*>(Back());
+    if (this == &other)
+        return;
+    // A list on the inline slots moves its elements into the other's inline
+    // slots through a third list; a block changes hands.
+    auto takeOver = [](SymScalarList& to, SymScalarList& from)
+    {
+        // to is empty and on its inline slots.
+        if (from.OnHeap())
+        {
+            to.elements = from.elements;
+            to.capacity = from.capacity;
+            to.start = from.start;
+            to.count = from.count;
+            from.elements = from.InlineSlots();
+            from.capacity = InlineCount;
+        }
+        else
+        {
+            Relocate(from.Begin(), from.count, to.InlineSlots() + from.start);
+            to.start = from.start;
+            to.count = from.count;
+        }
+        from.start = 0;
+        from.count = 0;
+    };
+    SymScalarList held;
+    takeOver(held, *this);
+    if (OnHeap())
+        FreeBlock(elements, capacity);
+    elements = InlineSlots();
+    capacity = InlineCount;
+    takeOver(*this, other);
+    takeOver(other, held);
+    cursor = -1;
+    other.cursor = -1;
 }
 
 SymScalar* SymScalarList::Second() const
@@ -122,9 +325,9 @@ SymScalar* SymScalarList::Fourth() const
 
 SymScalar* SymScalarList::ElementAt(int32_t position) const
 {
-    if (Count() == 0)
+    if (count == 0)
         return nullptr;
-    return static_cast<SymScalar*>(At(position % Count()));
+    return Begin() + position % count;
 }
 
 bool SymScalarList::Contains(const SymScalar& x) const
@@ -183,9 +386,19 @@ void SymScalarList::Sort(const SymScalarComparison& comparison)
     // A merge sort of the element pointers: n log n comparisons whatever the
     // order of the input (operand lists often arrive in patterns that defeat
     // a quicksort's pivot), and equal elements keep their order.
-    const SymScalarAsEntityComparison elementComparison(comparison);
-    std::stable_sort(Begin(), End(),
-                     [&elementComparison](void* a, void* b) { return elementComparison.Compare(a, b) == 2; });
+    // The handles are sorted as pointers and moved into place once, instead
+    // of swapped by value, which would count their nodes up and down.
+    std::vector<SymScalar*> order(static_cast<size_t>(count));
+    for (int32_t position = 0; position < count; ++position)
+        order[static_cast<size_t>(position)] = Begin() + position;
+    std::stable_sort(order.begin(), order.end(),
+                     [&comparison](const SymScalar* a, const SymScalar* b)
+                     { return a->CompareWith(*b, comparison) == 2; });
+    SymScalarList sorted;
+    sorted.Reserve(count);
+    for (SymScalar* element : order)
+        sorted.AppendTaking(std::move(*element));
+    SwapElements(sorted);
 }
 
 std::wstring SymScalarList::Text(int digits) const
@@ -214,7 +427,7 @@ void SymScalarList::ReadFrom(ZRReadFile& file)
     {
         SymScalar element;
         element.ReadFrom(file);
-        AppendCopy(element);
+        AppendTaking(std::move(element));
     }
 }
 
@@ -229,29 +442,47 @@ void SymScalarList::AddCounted(const SymScalar& x)
         AppendCopy(SymScalar(new RVScalarPlusCount(x, 1)));
 }
 
-bool SymScalarList::FirstCounted(SymScalar& x, int32_t& count)
+bool SymScalarList::FirstCounted(SymScalar& x, int32_t& entryCount)
 {
-    return ReadCounted(First(), x, count);
+    cursor = 0;
+    return NextCounted(x, entryCount);
 }
 
-bool SymScalarList::NextCounted(SymScalar& x, int32_t& count)
+bool SymScalarList::NextCounted(SymScalar& x, int32_t& entryCount)
 {
-    return ReadCounted(Next(), x, count);
-}
-
-bool SymScalarList::ReadCounted(void* element, SymScalar& x, int32_t& count)
-{
-    if (!element)
+    if (cursor < 0 || cursor >= count)
+    {
+        cursor = -1;
         return false;
-    const auto& entry = static_cast<const RVScalarPlusCount&>(*static_cast<SymScalar*>(element)->Node());
+    }
+    return ReadCounted(Begin() + cursor++, x, entryCount);
+}
+
+bool SymScalarList::ReadCounted(const SymScalar* element, SymScalar& x, int32_t& entryCount)
+{
+    const auto& entry = static_cast<const RVScalarPlusCount&>(*element->Node());
     x = entry.Operand1();
-    count = entry.Count();
+    entryCount = entry.Count();
     return true;
 }
 
 // Cursors.
 
-SymScalarListIterator::SymScalarListIterator(const SymScalarList& list) : ZRArrayIterator(list) {}
+void* SymScalarListIterator::Next()
+{
+    if (next < 0 || next >= list->Count())
+    {
+        next = -1;
+        return nullptr;
+    }
+    return list->Begin() + next++;
+}
+
+void* SymScalarListIterator::First()
+{
+    next = 0;
+    return Next();
+}
 
 IgnoreNumbersListIterator::IgnoreNumbersListIterator(const SymScalarList& list) : SymScalarListIterator(list)
 {

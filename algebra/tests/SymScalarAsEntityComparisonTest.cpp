@@ -87,10 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
 // A list of heap scalars sorted by the list's own sort through the adapter.
 TEST(SymScalarAsEntityComparison, OrdersAListOfScalarsForTheListSort)
 {
-    SymScalarList list;
+    ZRList list;
     for (int n : {3, 1, 2})
-        list.AppendCopy(SymScalar(n));
+        list.Append(new SymScalar(n));
     const CanonicalComparison canonical;
-    static_cast<ZRArray&>(list).Sort(SymScalarAsEntityComparison(canonical));
-    EXPECT_EQ(list.Text(15), L"{1,2,3}");
+    list.Sort(SymScalarAsEntityComparison(canonical));
+    std::wstring text;
+    while (auto* element = static_cast<SymScalar*>(list.RemoveFirst()))
+    {
+        text += element->AsString(15);
+        delete element;
+    }
+    EXPECT_EQ(text, L"123");
 }

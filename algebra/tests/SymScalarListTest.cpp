@@ -4,6 +4,10 @@
 #include "algebra/tests/ExpressionTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 TEST(SymScalarList, HoldsCopiesThatShareTheNodes)
 {
@@ -164,6 +168,160 @@ TEST(SymScalarList, IgnoreNumbersCursorPassesOverNumbers)
     EXPECT_EQ(cursor.FirstScalar()->Node(), x.Node());
     EXPECT_EQ(Text(*cursor.NextScalar()), L"sin(x)");
     EXPECT_EQ(cursor.NextScalar(), nullptr);
+}
+
+namespace
+{
+// The integers of a list's elements, in order.
+std::vector<int> Values(const SymScalarList& list)
+{
+    std::vector<int> values;
+    list.ForEach([&values](const SymScalar& element) { values.push_back(std::stoi(Text(element))); });
+    return values;
+}
+} // namespace
+
+// Random runs of adds and removals at both ends and in the middle, long enough
+// to cross from the slots inside the list to a block and to grow it several
+// times, keep the elements a vector keeps after the same steps.
+TEST(SymScalarList, MixedAddsAndRemovalsKeepTheOrderOfAVector)
+{
+    for (unsigned seed = 1; seed <= 12; ++seed)
+    {
+        std::mt19937 random(seed);
+        SymScalarList list;
+        std::vector<int> model;
+        for (int index = 0; index < 400; ++index)
+        {
+            const unsigned roll = random() % 12;
+            const bool growing = index < 200;
+            SymScalar taken;
+            if (roll < (growing ? 4u : 2u))
+            {
+                list.AppendCopy(SymScalar(index));
+                model.push_back(index);
+            }
+            else if (roll < (growing ? 7u : 3u))
+            {
+                list.PrependCopy(SymScalar(index));
+                model.insert(model.begin(), index);
+            }
+            else if (roll < 8u)
+            {
+                const int position = model.empty() ? 0 : int(random() % (model.size() + 1));
+                list.InsertCopyAt(position, SymScalar(index));
+                model.insert(model.begin() + position, index);
+            }
+            else if (roll < 9u)
+            {
+                EXPECT_EQ(list.PopFront(taken), !model.empty());
+                if (!model.empty())
+                {
+                    EXPECT_EQ(Text(taken), std::to_wstring(model.front()));
+                    model.erase(model.begin());
+                }
+            }
+            else if (roll < 10u)
+            {
+                EXPECT_EQ(list.PopBack(taken), !model.empty());
+                if (!model.empty())
+                {
+                    EXPECT_EQ(Text(taken), std::to_wstring(model.back()));
+                    model.pop_back();
+                }
+            }
+            else if (!model.empty())
+            {
+                const int position = int(random() % model.size());
+                EXPECT_EQ(Text(list.RemoveAt(position)), std::to_wstring(model[size_t(position)]));
+                model.erase(model.begin() + position);
+            }
+            ASSERT_EQ(list.Count(), int32_t(model.size())) << "seed " << seed << " step " << index;
+        }
+        EXPECT_EQ(Values(list), model) << "seed " << seed;
+    }
+}
+
+// An element copied into its own list stays whole when the copy moves the
+// elements to a larger block (the address sanitizer sees a copy from the old
+// block after it was freed).
+TEST(SymScalarList, CopiesItsOwnElementsAcrossAGrowth)
+{
+    const SymScalar x(L"x", ZRReal(1));
+    SymScalarList list;
+    list.AppendCopy(sin(x));
+    for (int round = 0; round < 6; ++round)
+    {
+        list.AppendCopy(*list.FirstScalar());
+        list.PrependCopy(*list.LastScalar());
+        list.InsertCopyAt(1, *list.Second());
+    }
+    EXPECT_EQ(list.Count(), 19);
+    list.ForEach([&](const SymScalar& element) { EXPECT_EQ(Text(element), L"sin(x)"); });
+}
+
+// Swapping hands over elements in the slots inside the list and in blocks, in
+// every combination, and both lists go on growing from what they were given.
+class SymScalarListSwap : public ::testing::TestWithParam<std::pair<int, int>>
+{
+};
+
+TEST_P(SymScalarListSwap, ExchangesTheElements)
+{
+    const auto [mineCount, theirsCount] = GetParam();
+    SymScalarList mine;
+    SymScalarList theirs;
+    std::vector<int> mineValues;
+    std::vector<int> theirsValues;
+    for (int value = 0; value < mineCount; ++value)
+    {
+        mine.PrependCopy(SymScalar(value));
+        mineValues.insert(mineValues.begin(), value);
+    }
+    for (int value = 100; value < 100 + theirsCount; ++value)
+    {
+        theirs.AppendCopy(SymScalar(value));
+        theirsValues.push_back(value);
+    }
+    mine.SwapElements(theirs);
+    EXPECT_EQ(Values(mine), theirsValues);
+    EXPECT_EQ(Values(theirs), mineValues);
+    mine.AppendCopy(SymScalar(999));
+    theirs.PrependCopy(SymScalar(998));
+    theirsValues.push_back(999);
+    mineValues.insert(mineValues.begin(), 998);
+    EXPECT_EQ(Values(mine), theirsValues);
+    EXPECT_EQ(Values(theirs), mineValues);
+}
+
+INSTANTIATE_TEST_SUITE_P(InsideAndBlocks, SymScalarListSwap,
+                         ::testing::Values(std::pair{0, 0}, std::pair{1, 2}, std::pair{2, 40}, std::pair{40, 1},
+                                           std::pair{50, 70}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info)
+                         { return std::to_string(info.param.first) + "_" + std::to_string(info.param.second); });
+
+// Removing in one pass keeps the others in order, and the counted cursor
+// goes on with the element after those removed behind it.
+TEST(SymScalarList, RemoveWhereKeepsTheOthersInOrder)
+{
+    SymScalarList list;
+    for (int value = 0; value < 30; ++value)
+        list.AppendCopy(SymScalar(value));
+    SymScalar moved;
+    list.RemoveWhere(
+        [&moved](SymScalar& element)
+        {
+            const bool picked = std::stoi(Text(element)) % 3 == 0;
+            if (picked)
+                moved = std::move(element);
+            return picked;
+        });
+    EXPECT_EQ(Text(moved), L"27");
+    EXPECT_EQ(list.Count(), 20);
+    EXPECT_EQ(Values(list).front(), 1);
+    EXPECT_EQ(Values(list).back(), 29);
+    const SymScalarList copy = list;
+    EXPECT_EQ(Values(copy), Values(list));
 }
 
 TEST(CEStringList, HoldsCopiesOfTexts)
