@@ -57,8 +57,10 @@ BENCHMARK(DifferentiateSum)
     ->Range(1000, 100000)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
+// The three sizes show whether the time grows with the number of terms alone.
 BENCHMARK(SimplifySumInStages)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Complexity()
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);

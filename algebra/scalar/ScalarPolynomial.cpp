@@ -325,13 +325,14 @@ SymScalar SymScalar::SquareFreeFactored(bool singleFraction, bool contentDone) c
         return PerformedQuotient(numerator.SquareFreeFactored(true, false),
                                  denominator.SquareFreeFactored(true, false));
     }
-    OrderedSymScalarSet variables = PolynomialVariablesOf(*this);
     // A sum in more variables than a polynomial of a figure holds (a long
     // result in as many names) is left as it is: the content and gcd steps
     // recurse through every variable, and their depth and time grow with
-    // the number of variables.
+    // the number of variables. It is told before the variables are
+    // collected in order, which such a sum makes long.
     if (HasMorePolynomialAtomsThan(*this, MaxSquareFreeVariables))
         return *this;
+    OrderedSymScalarSet variables = PolynomialVariablesOf(*this);
     SymScalar variable;
     if (!variables.PopBack(variable))
         return *this;
