@@ -43,8 +43,6 @@ std::wstring LayoutDocumentText(const RefCountPtr& layout, std::wstring (Formula
 }
 } // namespace
 
-SymExpressionObject::~SymExpressionObject() = default;
-
 std::wstring SymExpressionObject::PrintMathMLContent(const MathMLContentOptions&) const
 {
     return std::wstring();

@@ -40,7 +40,7 @@ public:
     // heap object owned by the caller.
     using Creator = SymExpressionObject* (*)(const SymScalar& x, const SymScalar& y);
 
-    virtual ~SymExpressionObject();
+    virtual ~SymExpressionObject() = default;
 
     // Printing in the output syntaxes; the code forms take the name the
     // generated code assigns to. The base prints empty text.

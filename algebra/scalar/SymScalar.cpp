@@ -75,55 +75,6 @@ SymScalar::SymScalar(const ZRName& name, const ZRReal& value)
     RValue::Retain(node);
 }
 
-SymScalar::SymScalar(const SymScalar& other)
-    : SymExpressionObject(other), node(other.node), value(other.value)
-{
-    RValue::Retain(node);
-}
-
-SymScalar::SymScalar(SymScalar&& other) noexcept
-    : SymExpressionObject(other), node(other.node), value(other.value)
-{
-    other.node = nullptr;
-}
-
-SymScalar& SymScalar::operator=(const SymScalar& other)
-{
-    // The other handle may live inside the node released here, so its value
-    // is taken first.
-    const ZRReal newValue = other.value;
-    SetNode(other.node);
-    value = newValue;
-    return *this;
-}
-
-SymScalar& SymScalar::operator=(SymScalar&& other) noexcept
-{
-    if (this == &other)
-        return *this;
-    RValue* newNode = other.node;
-    const ZRReal newValue = other.value;
-    other.node = nullptr;
-    RValue::Release(node);
-    node = newNode;
-    value = newValue;
-    return *this;
-}
-
-SymScalar::~SymScalar()
-{
-    RValue::Release(node);
-}
-
-void SymScalar::SetNode(RValue* newNode)
-{
-    if (newNode == node)
-        return;
-    RValue::Retain(newNode);
-    RValue::Release(node);
-    node = newNode;
-}
-
 SymScalar SymScalar::Pi()
 {
     return SymScalar(new RVPi());

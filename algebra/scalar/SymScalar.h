@@ -48,12 +48,38 @@ public:
     // name) with the given value.
     SymScalar(const std::wstring& name, const ZRReal& value);
     SymScalar(const ZRName& name, const ZRReal& value);
-    SymScalar(const SymScalar& other);
-    SymScalar(SymScalar&& other) noexcept;
-    // When both hold the same node only the value is copied.
-    SymScalar& operator=(const SymScalar& other);
-    SymScalar& operator=(SymScalar&& other) noexcept;
-    ~SymScalar() override;
+    // Handles are copied, moved and dropped everywhere in the engine: these
+    // are inline, so that each costs the count of the node and no call.
+    SymScalar(const SymScalar& other) : SymExpressionObject(other), node(other.node), value(other.value)
+    {
+        RValue::Retain(node);
+    }
+    SymScalar(SymScalar&& other) noexcept : SymExpressionObject(other), node(other.node), value(other.value)
+    {
+        other.node = nullptr;
+    }
+    // When both hold the same node only the value is copied. The other handle
+    // may live inside the node released here, so its value is taken first.
+    SymScalar& operator=(const SymScalar& other)
+    {
+        const ZRReal newValue = other.value;
+        SetNode(other.node);
+        value = newValue;
+        return *this;
+    }
+    SymScalar& operator=(SymScalar&& other) noexcept
+    {
+        if (this == &other)
+            return *this;
+        RValue* newNode = other.node;
+        const ZRReal newValue = other.value;
+        other.node = nullptr;
+        RValue::Release(node);
+        node = newNode;
+        value = newValue;
+        return *this;
+    }
+    ~SymScalar() override { RValue::Release(node); }
 
     // The constant pi.
     static SymScalar Pi();
@@ -295,7 +321,14 @@ public:
 
 private:
     // Replaces the node, taking the new reference before releasing the old.
-    void SetNode(RValue* newNode);
+    void SetNode(RValue* newNode)
+    {
+        if (newNode == node)
+            return;
+        RValue::Retain(newNode);
+        RValue::Release(node);
+        node = newNode;
+    }
 
     RValue* node;
     ZRReal value;
