@@ -296,6 +296,14 @@ void SymScalarList::SwapElements(SymScalarList& other)
         from.start = 0;
         from.count = 0;
     };
+    // A node rebuilt over a list just made takes it into its empty list.
+    if (count == 0 && !OnHeap())
+    {
+        takeOver(*this, other);
+        cursor = -1;
+        other.cursor = -1;
+        return;
+    }
     SymScalarList held;
     takeOver(held, *this);
     if (OnHeap())
@@ -383,22 +391,48 @@ void SymScalarList::Sort(const SymScalarComparison& comparison)
 {
     if (IsSorted(comparison))
         return;
-    // A merge sort of the element pointers: n log n comparisons whatever the
+    // A stable sort of the element pointers, equal elements keeping their
+    // order: a merge sort for long lists, n log n comparisons whatever the
     // order of the input (operand lists often arrive in patterns that defeat
-    // a quicksort's pivot), and equal elements keep their order.
-    // The handles are sorted as pointers and moved into place once, instead
-    // of swapped by value, which would count their nodes up and down.
-    std::vector<SymScalar*> order(static_cast<size_t>(count));
+    // a quicksort's pivot). Most operand lists are short: their pointers and
+    // the handles on their way stay on the stack, and they are sorted by
+    // insertion, which needs no buffer. The handles are moved into place once
+    // instead of swapped by value.
+    constexpr int32_t StackCount = 16;
+    SymScalar* orderOnStack[StackCount];
+    alignas(SymScalar) unsigned char movedOnStack[StackCount * sizeof(SymScalar)];
+    const bool onStack = count <= StackCount;
+    std::vector<SymScalar*> orderOnHeap(onStack ? 0 : size_t(count));
+    SymScalar** order = onStack ? orderOnStack : orderOnHeap.data();
     for (int32_t position = 0; position < count; ++position)
-        order[static_cast<size_t>(position)] = Begin() + position;
-    std::stable_sort(order.begin(), order.end(),
-                     [&comparison](const SymScalar* a, const SymScalar* b)
-                     { return a->CompareWith(*b, comparison) == 2; });
-    SymScalarList sorted;
-    sorted.Reserve(count);
-    for (SymScalar* element : order)
-        sorted.AppendTaking(std::move(*element));
-    SwapElements(sorted);
+        order[position] = Begin() + position;
+    const auto before = [&comparison](const SymScalar* a, const SymScalar* b)
+    { return a->CompareWith(*b, comparison) == 2; };
+    if (onStack)
+    {
+        for (int32_t position = 1; position < count; ++position)
+        {
+            SymScalar* element = order[position];
+            int32_t place = position;
+            for (; place > 0 && before(element, order[place - 1]); --place)
+                order[place] = order[place - 1];
+            order[place] = element;
+        }
+    }
+    else
+        std::stable_sort(order, order + count, before);
+    SymScalar* movedOnHeap = onStack ? nullptr : NewBlock(count);
+    SymScalar* moved = onStack ? reinterpret_cast<SymScalar*>(movedOnStack) : movedOnHeap;
+    for (int32_t position = 0; position < count; ++position)
+        ::new (moved + position) SymScalar(std::move(*order[position]));
+    for (int32_t position = 0; position < count; ++position)
+    {
+        Begin()[position] = std::move(moved[position]);
+        moved[position].~SymScalar();
+    }
+    if (movedOnHeap)
+        FreeBlock(movedOnHeap, count);
+    cursor = -1;
 }
 
 std::wstring SymScalarList::Text(int digits) const
