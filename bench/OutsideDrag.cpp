@@ -68,6 +68,7 @@ constexpr double Spacing = 0.5;
 // between steps, and how long a step or the start may take at most.
 constexpr auto QuietTime = std::chrono::milliseconds(250);
 constexpr auto StepLimit = std::chrono::seconds(20);
+constexpr auto PressLimit = std::chrono::seconds(2);
 constexpr auto StartLimit = std::chrono::seconds(120);
 
 double Milliseconds(Clock::duration duration)
@@ -554,6 +555,7 @@ struct Result
     int points = 0;
     std::optional<double> mappedMs;
     std::optional<double> drawnMs;
+    std::optional<double> pressMs;
     std::vector<double> stepsMs;
     bool moved = false;
     std::string loadBefore;
@@ -657,8 +659,18 @@ void Measure(Display* display, Watch& watch, const std::string& server, const st
     XTestFakeMotionEvent(display, screen, x, y, CurrentTime);
     XSync(display, False);
     AwaitQuiet(watch, canvas);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XSync(display, False);
+    // The press is timed to the canvas changing, when it changes within the
+    // press's limit: the select tool takes the pressed item when the drag
+    // starts, so the press alone may draw nothing.
+    {
+        const Picture before = Capture(display, canvas);
+        watch.Drain();
+        const Clock::time_point pressed = Clock::now();
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XFlush(display);
+        if (const auto changed = AwaitChange(display, watch, before, PressLimit))
+            result.pressMs = Milliseconds(*changed - pressed);
+    }
     AwaitQuiet(watch, canvas);
     const auto reached = [&](int step)
     { return XPoint{static_cast<short>(x + step * StepX), static_cast<short>(y + step * StepY)}; };
@@ -705,6 +717,10 @@ void Print(const Result& result)
         std::printf(" window %.0f ms,", *result.mappedMs);
     if (result.drawnMs)
         std::printf(" figure drawn %.0f ms,", *result.drawnMs);
+    if (result.pressMs)
+        std::printf(" press %.1f ms,", *result.pressMs);
+    else if (result.drawnMs)
+        std::printf(" press drew nothing,");
     if (!result.stepsMs.empty())
     {
         std::printf(" step median %.1f ms, slowest %.1f ms (",
