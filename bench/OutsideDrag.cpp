@@ -11,7 +11,11 @@
 // drawn part is read back (XGetImage) to tell a changed picture from a
 // redrawn one. A step ends when the point's disc is drawn under the
 // pointer and the canvas rests. The start is timed from the launch to the
-// middle point drawn. Where the canvas lies, and the model origin on it,
+// middle point drawn, and the press to the canvas changing, if it does.
+// Then the same figure with one pair of points held at the distance of a
+// variable is opened; the variable is chosen in the Variables pane, a new
+// value typed into its value field, and Enter timed to the canvas's pixels
+// changing. Where the canvas lies, and the model origin on it,
 // is found first on a figure of one point. The machine's load is read
 // before and after each size.
 //
@@ -28,6 +32,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <chrono>
@@ -68,6 +73,7 @@ constexpr double Spacing = 0.5;
 // between steps, and how long a step or the start may take at most.
 constexpr auto QuietTime = std::chrono::milliseconds(250);
 constexpr auto StepLimit = std::chrono::seconds(20);
+constexpr auto PressLimit = std::chrono::seconds(2);
 constexpr auto StartLimit = std::chrono::seconds(120);
 
 double Milliseconds(Clock::duration duration)
@@ -140,14 +146,27 @@ std::wstring Number(double value)
     return text;
 }
 
+// The pair of points joined by a segment that a typed variable holds apart
+// in the figure of the typed value: the pair of the point below the middle
+// one, near the middle of the canvas, and not the dragged point's pair.
+std::pair<int, int> HeldPair(const Grid& grid)
+{
+    const int below = std::min(grid.middle + grid.columns, grid.count - 1);
+    const int first = below - below % 2;
+    return {first, first + 1};
+}
+
 // The document's text as the program's writer lays it out: the points
 // first, then the segments, each with its id, its place among the engine's
 // objects (newest first) and its place in the draw order, where the points
-// lie over the segments.
-std::wstring FigureText(const Grid& grid)
+// lie over the segments. With a held pair, a distance constraint of the
+// variable a, newest of all and drawn last, holds the pair at their
+// distance, the variable's value.
+std::wstring FigureText(const Grid& grid, bool held)
 {
     const int segments = grid.count / 2;
-    const int objects = grid.count + segments;
+    const int constraints = held ? 1 : 0;
+    const int objects = grid.count + segments + constraints;
     std::wstring text = L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<tq><document>";
     for (int i = 0; i < grid.count; ++i)
         text += L"<point name=\"" + PointName(i) + L"\" id=\"" + std::to_wstring(i + 1) + L"\" index=\"" +
@@ -155,17 +174,32 @@ std::wstring FigureText(const Grid& grid)
                 Number(grid.Y(i)) + L"\" draw_index=\"" + std::to_wstring(segments + i) + L"\"/>";
     for (int k = 0; k < segments; ++k)
         text += L"<line_segment id=\"" + std::to_wstring(grid.count + k + 1) + L"\" index=\"" +
-                std::to_wstring(segments - 1 - k) + L"\" pt1=\"" + std::to_wstring(2 * k + 1) + L"\" pt2=\"" +
-                std::to_wstring(2 * k + 2) + L"\" draw_index=\"" + std::to_wstring(k) + L"\"/>";
-    text += L"<variables/></document></tq>";
+                std::to_wstring(segments - 1 - k + constraints) + L"\" pt1=\"" + std::to_wstring(2 * k + 1) +
+                L"\" pt2=\"" + std::to_wstring(2 * k + 2) + L"\" draw_index=\"" + std::to_wstring(k) + L"\"/>";
+    if (!held)
+    {
+        text += L"<variables/></document></tq>";
+        return text;
+    }
+    const auto [first, second] = HeldPair(grid);
+    text += L"<distance_constraint id=\"" + std::to_wstring(grid.count + segments + 1) +
+            L"\" index=\"0\" attach_mode=\"constant_clearance\" x=\"" +
+            Number((grid.X(first) + grid.X(second)) / 2) + L"\" y=\"" + Number(grid.Y(first)) +
+            L"\" draw_index=\"" + std::to_wstring(segments + grid.count) + L"\"><parent id=\"" +
+            std::to_wstring(first + 1) + L"\"/><parent id=\"" + std::to_wstring(second + 1) +
+            L"\"/><symscalar name=\"value\" evaluate=\"1\"><![CDATA[<?xml version=\"1.0\" "
+            L"encoding=\"UTF-16\"?><math><ci variable-value = \"" +
+            Number(Spacing) + L"\">a</ci></math>]]></symscalar></distance_constraint>";
+    text += L"<variables><variable name=\"a\" value=\"" + Number(Spacing) +
+            L"\" min=\"0\" max=\"10\" locked=\"0\" anim_dur=\"4\" anim_mode=\"once\"/></variables></document></tq>";
     return text;
 }
 
 // The text in UTF-16 with its byte-order mark, compressed as the program
 // saves its files.
-bool WriteFigure(const std::filesystem::path& path, const Grid& grid)
+bool WriteFigure(const std::filesystem::path& path, const Grid& grid, bool held)
 {
-    const std::wstring text = FigureText(grid);
+    const std::wstring text = FigureText(grid, held);
     std::vector<unsigned char> bytes{0xFF, 0xFE};
     bytes.reserve(2 * text.size() + 2);
     for (const wchar_t unit : text)
@@ -554,6 +588,11 @@ struct Result
     int points = 0;
     std::optional<double> mappedMs;
     std::optional<double> drawnMs;
+    std::optional<double> pressMs;
+    // The figure with the variable: its start, and a typed value's time.
+    std::optional<double> typedStartMs;
+    std::optional<double> typedMs;
+    std::string typedFailure;
     std::vector<double> stepsMs;
     bool moved = false;
     std::string loadBefore;
@@ -565,10 +604,10 @@ struct Result
 class Run
 {
 public:
-    Run(const std::string& program, const std::string& server, int points)
+    Run(const std::string& program, const std::string& server, int points, bool held = false)
         : grid(points), figure(scratch.path / "grid.qv")
     {
-        if (!WriteFigure(figure, grid))
+        if (!WriteFigure(figure, grid, held))
             return;
         const std::string home = (scratch.path / "home").string();
         std::filesystem::create_directories(home);
@@ -598,25 +637,107 @@ public:
 // origin, found on a figure of one point there: the window is laid out
 // alike whatever figure it opens, and the first display of a figure puts
 // the origin in the same place.
+// The Variables pane's list is found as well, to the right of the canvas,
+// where the first layout puts the pane.
 struct Layout
 {
     XRectangle canvas;
     XPoint origin;
+    std::optional<XRectangle> variables;
 };
+
+// The list of the Variables pane of a figure without variables: the
+// largest white rectangle right of the canvas.
+std::optional<XRectangle> FindVariablesList(const Picture& window, const XRectangle& canvas)
+{
+    const int right = canvas.x + canvas.width + 2;
+    const int windowRight = window.area.x + window.area.width;
+    if (windowRight - right < 100)
+        return std::nullopt;
+    Picture side;
+    side.area = XRectangle{static_cast<short>(right), window.area.y, static_cast<unsigned short>(windowRight - right),
+                           window.area.height};
+    side.pixels.reserve(static_cast<size_t>(side.area.width) * side.area.height);
+    for (int y = side.area.y; y < side.area.y + side.area.height; ++y)
+        for (int x = side.area.x; x < windowRight; ++x)
+            side.pixels.push_back(window.At(x, y));
+    return FindCanvas(side);
+}
+
+// The value field of the Variables pane once a variable is chosen: the
+// first white box below the list, white across its middle row, where the
+// slider's groove is narrow.
+std::optional<XPoint> FindValueField(const Picture& window, const XRectangle& list)
+{
+    const int x = list.x + list.width * 3 / 5;
+    const int bottom = window.area.y + window.area.height;
+    int run = 0;
+    for (int y = list.y + list.height + 2; y < bottom; ++y)
+    {
+        if (IsWhite(window.At(x, y)))
+        {
+            ++run;
+            continue;
+        }
+        const int middle = y - run / 2;
+        if (run >= 10 && IsWhite(window.At(x - 40, middle)) && IsWhite(window.At(x + 40, middle)))
+            return XPoint{static_cast<short>(x), static_cast<short>(middle)};
+        run = 0;
+    }
+    return std::nullopt;
+}
 
 std::optional<Layout> Calibrate(Display* display, Watch& watch, const std::string& server, const std::string& program)
 {
     Run run(program, server, 1);
     const Clock::time_point deadline = run.launched + StartLimit;
+    std::optional<Layout> found;
     while (Clock::now() < deadline && !run.Ended())
     {
         if (const auto window = MainWindow(display))
-            if (const auto canvas = FindCanvas(Capture(display, *window)))
-                if (const auto origin = FindDisc(Capture(display, *canvas)))
-                    return Layout{*canvas, *origin};
+        {
+            const Picture shown = Capture(display, *window);
+            if (!found)
+                if (const auto canvas = FindCanvas(shown))
+                    if (const auto origin = FindDisc(Capture(display, *canvas)))
+                        found = Layout{*canvas, *origin, std::nullopt};
+            if (found)
+            {
+                found->variables = FindVariablesList(shown, found->canvas);
+                if (found->variables)
+                    return found;
+            }
+        }
         watch.Next(XRectangle{0, 0, ScreenWidth, ScreenHeight}, Clock::now() + std::chrono::milliseconds(20));
     }
-    return std::nullopt;
+    return found;
+}
+
+// Waits until the run's figure is drawn, its middle point in the middle of
+// the canvas: false, with the failure told, when it is not.
+bool AwaitFigure(Display* display, Watch& watch, Run& run, const Layout& layout, std::optional<double>& mappedMs,
+                 std::optional<double>& drawnMs, std::string& failure)
+{
+    const Clock::time_point deadline = run.launched + StartLimit;
+    const XRectangle middle = Around(layout.origin);
+    while (Clock::now() < deadline)
+    {
+        if (run.Ended())
+        {
+            failure = "the program ended";
+            return false;
+        }
+        if (!mappedMs && MainWindow(display))
+            mappedMs = Milliseconds(Clock::now() - run.launched);
+        if (mappedMs && AllDisc(Capture(display, middle)))
+        {
+            drawnMs = Milliseconds(Clock::now() - run.launched);
+            return true;
+        }
+        watch.Next(middle, Clock::now() + std::chrono::milliseconds(5));
+    }
+    failure = "the figure was not drawn";
+    return false;
 }
 
 void Measure(Display* display, Watch& watch, const std::string& server, const std::string& program,
@@ -626,30 +747,8 @@ void Measure(Display* display, Watch& watch, const std::string& server, const st
     AwaitNoWindow(display);
     watch.Drain();
     Run run(program, server, result.points);
-    // The window, then the figure's middle point in the middle of the canvas.
-    const Clock::time_point deadline = run.launched + StartLimit;
-    const XRectangle middle = Around(layout.origin);
-    bool drawn = false;
-    while (Clock::now() < deadline && !drawn)
-    {
-        if (run.Ended())
-        {
-            result.failure = "the program ended";
-            return;
-        }
-        if (!result.mappedMs && MainWindow(display))
-            result.mappedMs = Milliseconds(Clock::now() - run.launched);
-        drawn = result.mappedMs && AllDisc(Capture(display, middle));
-        if (drawn)
-            result.drawnMs = Milliseconds(Clock::now() - run.launched);
-        else
-            watch.Next(middle, Clock::now() + std::chrono::milliseconds(5));
-    }
-    if (!drawn)
-    {
-        result.failure = "the figure was not drawn";
+    if (!AwaitFigure(display, watch, run, layout, result.mappedMs, result.drawnMs, result.failure))
         return;
-    }
     AwaitQuiet(watch, canvas);
     const int x = layout.origin.x;
     const int y = layout.origin.y;
@@ -657,8 +756,18 @@ void Measure(Display* display, Watch& watch, const std::string& server, const st
     XTestFakeMotionEvent(display, screen, x, y, CurrentTime);
     XSync(display, False);
     AwaitQuiet(watch, canvas);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XSync(display, False);
+    // The press is timed to the canvas changing, when it changes within the
+    // press's limit: the select tool takes the pressed item when the drag
+    // starts, so the press alone may draw nothing.
+    {
+        const Picture before = Capture(display, canvas);
+        watch.Drain();
+        const Clock::time_point pressed = Clock::now();
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XFlush(display);
+        if (const auto changed = AwaitChange(display, watch, before, PressLimit))
+            result.pressMs = Milliseconds(*changed - pressed);
+    }
     AwaitQuiet(watch, canvas);
     const auto reached = [&](int step)
     { return XPoint{static_cast<short>(x + step * StepX), static_cast<short>(y + step * StepY)}; };
@@ -691,6 +800,76 @@ void Measure(Display* display, Watch& watch, const std::string& server, const st
                    AwaitDisc(display, watch, canvas, reached(0), false);
 }
 
+void Click(Display* display, const XPoint& at)
+{
+    XTestFakeMotionEvent(display, DefaultScreen(display), at.x, at.y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+
+// Presses and lets go of the key of the symbol, with Control held if asked.
+void Key(Display* display, KeySym symbol, bool control = false)
+{
+    const KeyCode controlKey = XKeysymToKeycode(display, XK_Control_L);
+    if (control)
+        XTestFakeKeyEvent(display, controlKey, True, CurrentTime);
+    const KeyCode key = XKeysymToKeycode(display, symbol);
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+    if (control)
+        XTestFakeKeyEvent(display, controlKey, False, CurrentTime);
+}
+
+// A value typed into the Variables pane, timed from Enter to the canvas's
+// pixels changing: the figure of the grid with one pair of points held at
+// the distance of the variable a, which the new value moves apart.
+void MeasureTyped(Display* display, Watch& watch, const std::string& server, const std::string& program,
+                  const Layout& layout, Result& result)
+{
+    if (!layout.variables)
+    {
+        result.typedFailure = "the Variables pane was not found";
+        return;
+    }
+    const XRectangle& list = *layout.variables;
+    const XRectangle& canvas = layout.canvas;
+    AwaitNoWindow(display);
+    watch.Drain();
+    Run run(program, server, result.points, true);
+    std::optional<double> mapped;
+    if (!AwaitFigure(display, watch, run, layout, mapped, result.typedStartMs, result.typedFailure))
+        return;
+    const XRectangle screen{0, 0, ScreenWidth, ScreenHeight};
+    AwaitQuiet(watch, screen);
+    // The first row of the list: the variable a.
+    Click(display, XPoint{static_cast<short>(list.x + 20), static_cast<short>(list.y + 10)});
+    AwaitQuiet(watch, screen);
+    const auto window = MainWindow(display);
+    const auto field = window ? FindValueField(Capture(display, *window), list) : std::nullopt;
+    if (!field)
+    {
+        result.typedFailure = "the value field was not found";
+        return;
+    }
+    Click(display, *field);
+    AwaitQuiet(watch, screen);
+    Key(display, XK_a, true);
+    Key(display, XK_2);
+    XSync(display, False);
+    AwaitQuiet(watch, screen);
+    const Picture before = Capture(display, canvas);
+    watch.Drain();
+    const Clock::time_point entered = Clock::now();
+    Key(display, XK_Return);
+    XFlush(display);
+    if (const auto changed = AwaitChange(display, watch, before, StepLimit))
+        result.typedMs = Milliseconds(*changed - entered);
+    else
+        result.typedFailure = "the canvas did not change";
+    AwaitQuiet(watch, canvas);
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -705,6 +884,10 @@ void Print(const Result& result)
         std::printf(" window %.0f ms,", *result.mappedMs);
     if (result.drawnMs)
         std::printf(" figure drawn %.0f ms,", *result.drawnMs);
+    if (result.pressMs)
+        std::printf(" press %.1f ms,", *result.pressMs);
+    else if (result.drawnMs)
+        std::printf(" press drew nothing,");
     if (!result.stepsMs.empty())
     {
         std::printf(" step median %.1f ms, slowest %.1f ms (",
@@ -713,6 +896,11 @@ void Print(const Result& result)
             std::printf("%s%.1f", i == 0 ? "" : " ", result.stepsMs[i]);
         std::printf(")");
     }
+    if (result.typedMs)
+        std::printf(" typed value %.1f ms (its figure drawn %.0f ms),", *result.typedMs,
+                    result.typedStartMs.value_or(0));
+    else if (!result.typedFailure.empty())
+        std::printf(" typed value FAILED: %s,", result.typedFailure.c_str());
     if (!result.failure.empty())
         std::printf(" FAILED: %s", result.failure.c_str());
     else if (!result.moved)
@@ -770,9 +958,10 @@ int main(int argc, char** argv)
         result.points = points;
         result.loadBefore = Load();
         Measure(display, *watch, server.name, program, *layout, result);
+        MeasureTyped(display, *watch, server.name, program, *layout, result);
         result.loadAfter = Load();
         Print(result);
-        if (!result.failure.empty() || !result.moved)
+        if (!result.failure.empty() || !result.moved || !result.typedFailure.empty())
             ++failures;
     }
     watch.reset();

@@ -71,8 +71,11 @@ public:
         const std::wstring_view key(text.wc_str(), text.length());
         if (const auto known = kept.layouts.find(key); known != kept.layouts.end())
             return known->second;
-        // Texts that change while dragging would otherwise pile up.
-        constexpr size_t MaxLayouts = 4096;
+        // Texts that change while dragging would otherwise pile up; the
+        // bound holds the labels of a figure of ten thousand points, whose
+        // every paint would lay them all out again were the layouts
+        // dropped halfway through.
+        constexpr size_t MaxLayouts = 16384;
         if (++count > MaxLayouts)
         {
             Clear();

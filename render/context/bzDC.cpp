@@ -319,8 +319,11 @@ wxSize bzDC::TextExtentOf(const wxString& text)
     const auto known = extents.find(bzTextExtents::Probe{fontKey, text, scale});
     if (known != extents.end())
         return known->second;
-    // Texts that change while dragging would otherwise pile up.
-    constexpr size_t MaxTexts = 4096;
+    // Texts that change while dragging would otherwise pile up; the bound
+    // holds the labels of a figure of tens of thousands of items, whose
+    // every paint and recording would measure them all again were the
+    // extents dropped halfway through.
+    constexpr size_t MaxTexts = 65536;
     if (extents.size() >= MaxTexts)
         extents.clear();
     const wxSize extent = dc->GetTextExtent(text);

@@ -70,6 +70,9 @@ public:
     // changed by more than whole pixels of pan since it was drawn.
     std::optional<wxRect> GetPanDrawingRegion() const;
 
+    // Where the overlay was laid over the last frame shown.
+    wxRect GetLastOverlayPlace() const { return m_underValid ? m_underRect : wxRect(); }
+
     // Freezing nests: the window repaints again after the last end.
     void BeginFreeze();
     void EndFreeze();

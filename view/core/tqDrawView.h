@@ -267,6 +267,14 @@ public:
     void EndHighlightStep(const std::vector<tqItemPtr>& items);
     // Repaints the area of the items' pictures and highlights alone.
     void RepaintItemAreas(const std::vector<tqItemPtr>& items);
+    // A step that changes which items are selected or highlighted, and the
+    // current mode, alone, which EndMarkStep ends: the end repaints the
+    // areas of the items whose marks changed, as they were and as they are,
+    // and the overlay's old and new places; the whole canvas when the
+    // figure may be drawn otherwise (an envelope hidden or shown, items
+    // come or gone, a mode that draws the figure its own way).
+    void BeginMarkStep();
+    void EndMarkStep();
     // A place in the draw order past every item.
     static constexpr size_t NoDrawPlace = static_cast<size_t>(-1);
     // For the canvas's paint, asked once per paint: false when the whole
@@ -985,6 +993,10 @@ private:
     void RequestAreaRepaint(const std::vector<wxRect>& parts, size_t from);
     // The draw-order place of the lowest of the items; NoDrawPlace for none.
     size_t FirstDrawPlace(const std::vector<tqItemPtr>& items);
+    // The items record their shapes again, the rest of the cache kept whole.
+    void RecordShapesAnew(const std::vector<tqItemPtr>& items);
+    // The items that are selected or highlighted, in draw order.
+    std::vector<tqItemPtr> MarkedItems();
     // The grid and page when from is 0, and the items from place from to
     // place to, those only that may reach into the area when one is given.
     bool DrawFigurePart(bzDC& dc, const std::vector<wxRect>* area, size_t from, size_t to);
@@ -1023,6 +1035,20 @@ private:
     // reported a change during it.
     int m_figureStepDepth = 0;
     bool m_figureStepUpdated = false;
+    // The marked items when a mark step began, with the parts they
+    // covered; the mode then, the figure's size, and whether the step
+    // changed the figure's drawing otherwise.
+    struct MarkedItem
+    {
+        tqItemPtr item;
+        bool selected = false;
+        int category = -1;
+        std::vector<wxRect> parts;
+    };
+    std::vector<MarkedItem> m_marksBefore;
+    int m_markStepKind = 0;
+    size_t m_markStepItems = 0;
+    bool m_markStepWhole = false;
     // Set by a change that repaints the whole canvas, until the next paint.
     bool m_fullRepaintPending = false;
     // Set while a pan step tells the views; then until the next paint, or

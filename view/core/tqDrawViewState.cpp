@@ -130,6 +130,8 @@ public:
         item.SetVisible(!hide);
         if (!hide)
             view->InvalidateEnvelopeBuffer(self);
+        // The figure is drawn otherwise: a mark step cannot tell where.
+        view->m_markStepWhole = true;
     }
 
 private:

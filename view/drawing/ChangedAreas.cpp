@@ -22,6 +22,7 @@
 #include "render/context/bzShapeSquares.h"
 #include "render/images/base/tqItemImage.h"
 #include "render/transform/tqZoom.h"
+#include "view/core/ModeKinds.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 #include "view/drawing/MeasuringContext.h"
@@ -254,6 +255,124 @@ void tqDrawView::EndHighlightStep(const std::vector<tqItemPtr>& items)
     FinishFigureStep(items, false);
 }
 
+namespace
+{
+// Whether the figure is drawn its own way while a mode of the kind is
+// current: the hide/show tool fades the hidden items in, and the tool that
+// resolves a conflict marks the constraints in it.
+bool DrawsFigureItsOwnWay(int kind)
+{
+    return kind == ModeKind::HideShow || kind == ModeKind::ResolveConstraintConflict;
+}
+} // namespace
+
+void tqDrawView::RecordShapesAnew(const std::vector<tqItemPtr>& items)
+{
+    for (const tqItemPtr& item : items)
+        m_shapeCache.RemoveItem(item);
+    if (items.empty())
+        return;
+    MeasuringContext measuring(*m_canvas);
+    DrawVisitor recording(this, &measuring.Get(), true, GetCurrentModeKind() == ModeKind::HideShow);
+    recording.selectedOnly = m_renderingForOutput;
+    for (const tqItemPtr& item : items)
+        item->Accept(recording, item);
+}
+
+void tqDrawView::BeginMarkStep()
+{
+    const bool outermost = m_figureStepDepth == 0;
+    BeginStep(false);
+    if (!outermost)
+        return;
+    m_markStepWhole = false;
+    m_markStepKind = GetCurrentModeKind();
+    tqDoc* doc = GetDoc();
+    m_markStepItems = doc && doc->GetItemSet() ? doc->GetItemSet()->Size() : 0;
+    // A highlight taken away may have reached further than the item's
+    // area reaches once it is gone: the areas are taken now.
+    m_marksBefore.clear();
+    for (tqItemPtr& item : MarkedItems())
+    {
+        MarkedItem marked{item, item->IsSelected(), item->GetHighlightCategory(), {}};
+        if (!m_fullRepaintPending && m_canvas)
+            AddItemParts(item, marked.parts);
+        m_marksBefore.push_back(std::move(marked));
+    }
+}
+
+void tqDrawView::EndMarkStep()
+{
+    if (m_figureStepDepth == 0 || --m_figureStepDepth > 0)
+        return;
+    const std::vector<MarkedItem> before = std::move(m_marksBefore);
+    m_marksBefore.clear();
+    const bool updated = std::exchange(m_figureStepUpdated, false);
+    tqDoc* doc = GetDoc();
+    const int kind = GetCurrentModeKind();
+    const bool drawnAlike =
+        kind == m_markStepKind || (!DrawsFigureItsOwnWay(kind) && !DrawsFigureItsOwnWay(m_markStepKind));
+    const size_t items = doc && doc->GetItemSet() ? doc->GetItemSet()->Size() : 0;
+    if (m_markStepWhole || !drawnAlike || items != m_markStepItems || !m_canvas)
+    {
+        OnUpdate(nullptr, nullptr);
+        return;
+    }
+    if (!updated || m_fullRepaintPending)
+        return;
+    ValidateShapes();
+    if (!m_shapeCache.IsComplete())
+    {
+        OnUpdate(nullptr, nullptr);
+        return;
+    }
+    DropPanPicture();
+    // The items whose marks changed, and the parts they covered.
+    std::unordered_map<const tqItem*, const MarkedItem*> was;
+    for (const MarkedItem& marked : before)
+        was.emplace(marked.item.get(), &marked);
+    std::vector<tqItemPtr> changed;
+    std::vector<wxRect> parts;
+    std::unordered_set<const tqItem*> markedNow;
+    for (tqItemPtr& item : MarkedItems())
+    {
+        markedNow.insert(item.get());
+        const auto found = was.find(item.get());
+        if (found != was.end())
+        {
+            if (found->second->selected == item->IsSelected() &&
+                found->second->category == item->GetHighlightCategory())
+                continue;
+            parts.insert(parts.end(), found->second->parts.begin(), found->second->parts.end());
+        }
+        changed.push_back(std::move(item));
+    }
+    for (const MarkedItem& marked : before)
+        if (markedNow.count(marked.item.get()) == 0)
+        {
+            parts.insert(parts.end(), marked.parts.begin(), marked.parts.end());
+            changed.push_back(marked.item);
+        }
+    if (changed.empty())
+    {
+        // The mode changed, and with it perhaps the overlay, alone.
+        m_overlayRect = m_canvas->GetLastOverlayPlace();
+        RefreshOverlay(false);
+        return;
+    }
+    // The changed items record their shapes as they are drawn now.
+    RecordShapesAnew(changed);
+    for (const tqItemPtr& item : changed)
+        AddItemParts(item, parts);
+    // The mode's overlay may have changed with the mode: its old place and
+    // its new one are drawn anew.
+    parts.push_back(m_canvas->GetLastOverlayPlace());
+    parts.push_back(MeasureOverlay());
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const wxRect& part) { return part.IsEmpty(); }),
+                parts.end());
+    RequestAreaRepaint(parts, FirstDrawPlace(changed));
+}
+
 void tqDrawView::FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& items, bool moved)
 {
     if (m_figureStepDepth == 0 || --m_figureStepDepth > 0 || !m_figureStepUpdated)
@@ -281,16 +400,7 @@ void tqDrawView::FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& i
     for (const tqItemPtr& item : *items)
         AddItemParts(item, parts);
     // The moved items record their shapes anew, so the cache stays whole.
-    for (const tqItemPtr& item : *items)
-        m_shapeCache.RemoveItem(item);
-    if (!items->empty())
-    {
-        MeasuringContext measuring(*m_canvas);
-        DrawVisitor recording(this, &measuring.Get(), true, GetCurrentModeKind() == 22);
-        recording.selectedOnly = m_renderingForOutput;
-        for (const tqItemPtr& item : *items)
-            item->Accept(recording, item);
-    }
+    RecordShapesAnew(*items);
     for (const tqItemPtr& item : *items)
         AddItemParts(item, parts);
     RequestAreaRepaint(parts, FirstDrawPlace(*items));

@@ -30,6 +30,14 @@ public:
 };
 } // namespace
 
+std::vector<tqItemPtr> tqDrawView::MarkedItems()
+{
+    HighlightedItems highlighted;
+    if (tqDoc* doc = GetDoc())
+        doc->VisitItems(highlighted, tqDoc::DrawOrder);
+    return std::move(highlighted.items);
+}
+
 bool& tqDrawView::ZoomReady(tqZoom* zoom)
 {
     return zoom == m_ownZoom ? m_ownZoomReady : m_canvasZoomReady;
@@ -69,9 +77,7 @@ bool tqDrawView::DrawFigure(bzDC& dc)
         PrepareShapes();
         // The highlights drawn under their items read the items' shapes:
         // recorded all at once, they share one measuring context.
-        HighlightedItems highlighted;
-        doc->VisitItems(highlighted, tqDoc::DrawOrder);
-        RecordShapesOf(highlighted.items);
+        RecordShapesOf(MarkedItems());
     }
     if (dc.drawEnabled)
         DrawGrid(dc.GetDC(), defaults, false);

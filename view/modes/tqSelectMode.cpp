@@ -213,12 +213,17 @@ void tqDrawView::SelectMode::OnMouse(wxMouseEvent& event)
             return;
         }
         marqueeActive = false;
+        // The drag's start changes the marks of a few items and the mode:
+        // only their areas are repainted, so the shapes of the rest of the
+        // figure stay for the drag's steps.
+        view->BeginMarkStep();
         if (!pressedTarget->IsSelected())
             ClickSelect(pressedTarget, event);
         pressedTarget.reset();
         // The drag mode takes over from the very event that started it; this
         // mode stays beneath it and is current again when it ends.
         view->PushMode(std::make_shared<DragMode>(view, pressPoint));
+        view->EndMarkStep();
         view->OnMouseEvent(event);
         buttonPressed = true;
         clickPending = true;

@@ -25,6 +25,14 @@ enum class Act
     // offset in steps; the canvas is compared before the release, whose
     // end of the drag repaints everything.
     DragPoint,
+    // The same, the canvas compared after the first step too: the drag's
+    // start selects the pressed item, lets go of the selection before it
+    // and of the highlights of the pressed item's parents, and changes the
+    // mode, which repaints the areas of those items alone.
+    DragPointFromStart,
+    // The same on the middle of the segment AB: its selection highlights
+    // its points as its parents until the drag mode takes over.
+    DragSegmentFromStart,
     // The segment tool is current and the pointer passes over every point
     // and the middle of every segment, then over empty canvas.
     HoverWithSegmentTool,
@@ -144,15 +152,25 @@ protected:
         EXPECT_EQ(CountDifferingInFigure(shown, full), 0) << when;
     }
 
-    void DragPoint(const wxPoint& offset)
+    void DragPoint(const wxPoint& offset, bool fromStart = false, bool onSegment = false)
     {
-        const wxPoint from = PixelOf(points[0]);
+        const wxPoint from = onSegment ? (PixelOf(points[0]) + PixelOf(points[1])) / 2 : PixelOf(points[0]);
+        const wxPoint start = PixelOf(points[0]);
         const wxPoint other = PixelOf(points[1]);
         OutwaitDoubleClick();
         Press(from);
         for (int step = 1; step <= 4; ++step)
+        {
             MoveTo(from + wxPoint(offset.x * step / 4, offset.y * step / 4));
-        ASSERT_TRUE(PixelOf(points[0]) != from || PixelOf(points[1]) != other)
+            if (step == 1 && fromStart)
+            {
+                ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Drag) << "the drag did not start";
+                ASSERT_EQ(Doc().GetSelectedItems().size(), 1u);
+                EXPECT_EQ(Doc().GetSelectedItems().front().lock(), onSegment ? segments[0] : points[0]);
+                ExpectAsFullyRepainted("at the drag's start");
+            }
+        }
+        ASSERT_TRUE(PixelOf(points[0]) != start || PixelOf(points[1]) != other)
             << "nothing moved; mode " << view->GetCurrentModeKind() << ", selected "
             << Doc().GetSelectedItems().size() << " at " << from.x << "," << from.y;
         ExpectAsFullyRepainted("while dragging");
@@ -314,6 +332,8 @@ protected:
         switch (gesture.act)
         {
         case Act::DragPoint: DragPoint(gesture.offset); break;
+        case Act::DragPointFromStart: DragPoint(gesture.offset, true); break;
+        case Act::DragSegmentFromStart: DragPoint(gesture.offset, true, true); break;
         case Act::HoverWithSegmentTool: HoverWithSegmentTool(); break;
         case Act::Undo:
             ASSERT_TRUE(Doc().GetCommandProcessor()->Undo());
@@ -367,6 +387,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Act::DragPoint, {20, -30}}, {Act::HoverWithSegmentTool, {}}, {Act::ZoomIn, {}},
                    {Act::HoverWithSegmentTool, {}}}},
         PaintCase{"drags held at a distance", true, {{Act::DragPoint, {30, 60}}}},
+        PaintCase{"drags started on a point and on a segment",
+                  false,
+                  {{Act::DragPointFromStart, {30, 60}},
+                   {Act::DragSegmentFromStart, {-40, 20}},
+                   {Act::DragPointFromStart, {20, 30}},
+                   {Act::DragSegmentFromStart, {30, -30}},
+                   {Act::Undo, {}}}},
+        PaintCase{"drags started among arcs, arrows and a polygon after a zoom",
+                  true,
+                  {{Act::AddArcsArrowsAndPolygon, {}},
+                   {Act::ZoomIn, {}},
+                   {Act::DragSegmentFromStart, {20, 40}},
+                   {Act::DragPointFromStart, {-30, 20}}}},
         PaintCase{"hovers and a drag among crossing circles", false,
                   {{Act::AddCrossingCircles, {}}, {Act::HoverWithSegmentTool, {}}, {Act::DragPoint, {-40, 30}},
                    {Act::ZoomIn, {}}, {Act::HoverWithSegmentTool, {}}}},

@@ -212,6 +212,37 @@ TEST_P(FreePointDrag, GivesWhatAWholeStepGivesAndShowsWhatAFullRepaintShows)
     }
 }
 
+using FreePointDragStart = FreePointDrag;
+
+// The start of a drag selects the pressed point, lets go of the point
+// selected before and changes the mode: the first step repaints the areas
+// of those points and of what the step moved, not the whole canvas, and
+// the canvas then shows what a full repaint shows.
+TEST_F(FreePointDragStart, RepaintsTheAreasOfTheItemsItChangesAlone)
+{
+    Settled();
+    DragPoint(0, {30, 40}, "the first drag");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(points[0]->IsSelected());
+    tqCanvas* canvas = view->GetCanvas();
+    const wxRect client(canvas->GetClientSize());
+    const wxPoint from = PixelOf(points[5]);
+    OutwaitDoubleClick();
+    Press(from);
+    PaintCounter paints(canvas);
+    MoveTo(from + wxPoint(8, 10));
+    canvas->Update();
+    ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Drag) << "the drag did not start";
+    EXPECT_TRUE(points[5]->IsSelected());
+    EXPECT_FALSE(points[0]->IsSelected());
+    ASSERT_GE(paints.count, 1);
+    EXPECT_LT(paints.area.width * paints.area.height, client.width * client.height / 4)
+        << "the drag's start repainted " << paints.area.width << " x " << paints.area.height << " of "
+        << client.width << " x " << client.height;
+    ExpectAsFullyRepainted("at the drag's start");
+    Release();
+}
+
 // Successive drags take different points: a press where the last release
 // was would be a double click.
 INSTANTIATE_TEST_SUITE_P(
