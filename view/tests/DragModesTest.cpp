@@ -326,8 +326,7 @@ TEST_F(DragModes, AClickWithoutMotionLeavesNoStep)
     Doc().Modify(false);
     MovePointer(simulator, OnScreen(start));
     Settle();
-    simulator.MouseClick(wxMOUSE_BTN_LEFT);
-    Settle();
+    ClickButton(simulator, wxMOUSE_BTN_LEFT);
     EXPECT_EQ(view->GetCurrentMode(), tool);
     EXPECT_EQ(Steps(), stepsBefore);
     EXPECT_FALSE(Doc().IsModified());

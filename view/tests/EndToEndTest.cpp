@@ -140,8 +140,7 @@ TEST_F(EndToEnd, APointerSessionOnOneDocument)
     const wxPoint lastPress = inside + wxPoint(5, 7);
     MovePointer(simulator, OnScreen(lastPress));
     Settle();
-    simulator.MouseClick(wxMOUSE_BTN_RIGHT);
-    Settle();
+    ClickButton(simulator, wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(contextMenus, 1);
     EXPECT_EQ(dragModes, 2);
 

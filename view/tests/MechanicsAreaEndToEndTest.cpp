@@ -67,8 +67,7 @@ protected:
     {
         MovePointer(simulator, view->GetCanvas()->ClientToScreen(inCanvas));
         Settle();
-        simulator.MouseClick();
-        Settle();
+        ClickButton(simulator);
     }
     void Press(int key, int modifiers) { PressOnCanvas(*view, key, modifiers); }
     void PressAccelerator(char key)

@@ -227,8 +227,7 @@ protected:
         const wxRect box = control->GetScreenRect();
         MovePointer(simulator, wxPoint(box.x + std::min(8, box.width / 2), box.y + box.height / 2));
         Settle();
-        simulator.MouseClick();
-        Settle();
+        ClickButton(simulator);
     }
     // The middle of the constraint's value box on the canvas.
     wxPoint ValueOf(const tqItemPtr& constraint)
