@@ -122,6 +122,19 @@ int DifferingPixels(const wxImage& a, const wxImage& b)
     return differing;
 }
 
+// Whether every pixel of the capture has the colour of its first.
+bool IsOnePlainColour(const wxImage& image)
+{
+    if (!image.IsOk())
+        return true;
+    const unsigned char* first = image.GetData();
+    const unsigned char* p = first;
+    for (size_t i = 0; i < size_t(image.GetWidth()) * image.GetHeight(); ++i, p += 3)
+        if (p[0] != first[0] || p[1] != first[1] || p[2] != first[2])
+            return false;
+    return true;
+}
+
 // Whether the program has handled every event sent to the window before
 // now: GTK answers the window manager's ping (a client message, echoed to
 // the root window) when it comes to it, in the order of the events, and its
@@ -268,13 +281,15 @@ private:
         return exitStatus.has_value();
     }
 
-    // A window just mapped, once the X server reported drawing in it (its
-    // first paint follows the mapping) and it is quiet.
+    // A window just mapped, once the program has painted it and it is
+    // quiet. The X server fills a mapped window with one plain colour, which
+    // it reports as drawing, and the toolkit paints it at its next frame,
+    // after the events before it: it may answer before it paints.
     std::optional<ProgramWindow> WaitUntilFirstDrawn(OutsideEvents& events, const ProgramWindow& window,
                                                      std::chrono::steady_clock::time_point end)
     {
         const wxRect& r = window.rect;
-        while (!events.TakeDrawingIn(r.x, r.y, r.width, r.height))
+        while (!events.TakeDrawingIn(r.x, r.y, r.width, r.height) || IsOnePlainColour(CaptureRootWithXlib(r)))
         {
             if (std::chrono::steady_clock::now() >= end || HasEnded())
                 return std::nullopt;
