@@ -56,6 +56,8 @@ struct ProgramWindow
     Window id = 0;
     wxRect rect;
     wxString title;
+    // A menu or a tip: a window that no window manager would manage.
+    bool popup = false;
 };
 
 std::vector<ProgramWindow> ShownWindowsOf(pid_t pid)
@@ -91,6 +93,7 @@ std::vector<ProgramWindow> ShownWindowsOf(pid_t pid)
             ProgramWindow window;
             window.id = children[i];
             window.rect = wxRect(attributes.x, attributes.y, attributes.width, attributes.height);
+            window.popup = attributes.override_redirect != False;
             value = nullptr;
             if (nameAtom != None &&
                 XGetWindowProperty(display, children[i], nameAtom, 0, 1024, False, utf8, &type, &format, &items,
@@ -231,8 +234,9 @@ public:
         return std::nullopt;
     }
 
-    // A second shown window of the program as large as a dialog (not a
-    // menu), once it is drawn, if one comes.
+    // A second shown window of the program as large as a dialog, once it is
+    // drawn, if one comes. The menu that opened it may still be shown, as
+    // large, until the program has handled the key that chose the item.
     std::optional<ProgramWindow> WaitForWindowBesides(Window main)
     {
         OutsideEvents events(pid);
@@ -240,7 +244,7 @@ public:
         while (std::chrono::steady_clock::now() < end && !HasEnded())
         {
             for (const ProgramWindow& window : ShownWindowsOf(pid))
-                if (window.id != main && window.rect.width > 300 && window.rect.height > 200)
+                if (window.id != main && !window.popup && window.rect.width > 300 && window.rect.height > 200)
                     return WaitUntilFirstDrawn(events, window, end);
             events.Await(end);
         }
