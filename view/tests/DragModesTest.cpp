@@ -227,8 +227,7 @@ TEST_F(DragModes, ThePanToolStaysAPanToolWhateverKeysArePressed)
     EXPECT_TRUE(host.notifications.empty());
 
     FocusCanvas();
-    simulator.Char('a');
-    Settle();
+    TypeKey(simulator, 'a');
     {
         HeldModifiers control(wxMOD_CONTROL);
     }

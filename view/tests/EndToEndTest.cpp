@@ -147,8 +147,7 @@ TEST_F(EndToEnd, APointerSessionOnOneDocument)
     // Escape ends the tool.
     canvas->SetFocus();
     Settle();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_EQ(view->GetCurrentModeKind(), 0);
     EXPECT_EQ(tool->cancels, 1);
 

@@ -121,11 +121,9 @@ protected:
         static const std::string shifted = "()*^";
         for (const char key : value)
         {
-            simulator.Char(key, shifted.find(key) != std::string::npos ? wxMOD_SHIFT : wxMOD_NONE);
-            Settle();
+            TypeKey(simulator, key, shifted.find(key) != std::string::npos ? wxMOD_SHIFT : wxMOD_NONE);
         }
-        simulator.Char(WXK_RETURN);
-        Settle();
+        TypeKey(simulator, WXK_RETURN);
         view->PaintNow();
         Settle();
     }
@@ -399,8 +397,7 @@ TEST_F(ResolveConflict, LocksTheFrameAndTheVariablesWhileItRuns)
     // Escape on the canvas discards the addition.
     view->GetCanvas()->SetFocus();
     Settle();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
     EXPECT_EQ(host.conflictResolution, (std::vector<bool>{true, false}));
     EXPECT_EQ(host.NotificationsTo("wxID_PANEL_VARIABLES_AUI"),
@@ -427,8 +424,7 @@ TEST_F(ResolveConflict, EndsCleanlyByEveryButtonManyTimes)
             Dialog()->Raise();
             Dialog()->SetFocus();
             Settle();
-            simulator.Char(WXK_ESCAPE);
-            Settle();
+            TypeKey(simulator, WXK_ESCAPE);
         }
         else
             ClickControl(ending);
@@ -662,8 +658,7 @@ TEST_P(ResolveConflictKinds, OffersTheChoicesTheAddedConstraintAllowsAndEscapeDi
 
     view->GetCanvas()->SetFocus();
     Settle();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
     EXPECT_EQ(Figure(), before);
 }

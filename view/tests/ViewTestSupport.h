@@ -4,6 +4,7 @@
 #include "view/core/tqDrawView.h"
 #include "view/core/tqDrawViewMode.h"
 #include "view/tests/ViewTestHost.h"
+#include "widgets/tests/SimulatedKeys.h"
 #include "widgets/tests/SimulatedPointer.h"
 #include "widgets/tests/ToolkitSettle.h"
 
