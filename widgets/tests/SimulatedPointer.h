@@ -1,7 +1,8 @@
 #pragma once
 
 // The pointer's steps of a test, each waited for until the program has
-// handled the mouse event it makes. The simulator sends the pointer's moves
+// handled the mouse event it makes, or the X server the step where no
+// window of the program gets an event of it. The simulator sends the pointer's moves
 // and buttons on an X connection of its own, which the X server may read
 // after a later request of the toolkit's, so a settle alone need not see
 // them: on a loaded machine the event comes a round or more later, and a
@@ -55,13 +56,6 @@ namespace pointer_detail
 // Bound of a wait for an event that comes: only a lost event reaches it.
 constexpr std::chrono::seconds Bound(10);
 
-// Over no window of the program the pointer's events reach none: the X
-// server's report of the pointer is all there is to wait for.
-inline bool OverNoWindow(const wxPoint& screen)
-{
-    return wxFindWindowAtPoint(screen) == nullptr;
-}
-
 inline bool IsDown(const wxMouseState& state, int button)
 {
     switch (button)
@@ -96,35 +90,24 @@ inline void Button(wxUIActionSimulator& simulator, int button, bool down)
         made = down ? wxEVT_MIDDLE_DOWN : wxEVT_MIDDLE_UP;
         alsoMade = down ? wxEVT_MIDDLE_DCLICK : wxEVT_MIDDLE_UP;
     }
-    SettleUntil(
-        [&]
-        {
-            if (seen.Saw({made, alsoMade}))
-                return true;
-            const wxMouseState state = wxGetMouseState();
-            return OverNoWindow(state.GetPosition()) && IsDown(state, button) == down;
-        },
-        Bound);
+    // The server's report of the button, a round trip on the toolkit's
+    // connection, comes after the event of the step, if a window of the
+    // program takes one: over the bare screen, or on a button of the
+    // toolkit's own, none comes.
+    SettleUntil([&] { return seen.Saw({made, alsoMade}) || IsDown(wxGetMouseState(), button) == down; }, Bound);
     Settle();
 }
 } // namespace pointer_detail
 
 // Moves the pointer to the place on the screen; done once the program has
-// the motion there (or, where no window of its takes it, once the server
-// has the pointer there).
+// the motion there, or the server the pointer there (its report comes
+// after the motion's event, where a window of the program takes one).
 inline void MovePointer(wxUIActionSimulator& simulator, const wxPoint& screen)
 {
-    // A pointer already there makes no motion.
-    const bool there = wxGetMouseState().GetPosition() == screen;
     SeenMouseEvents seen;
     simulator.MouseMove(screen);
-    SettleUntil(
-        [&]
-        {
-            return seen.lastMotion == screen || ((there || pointer_detail::OverNoWindow(screen)) &&
-                                                 wxGetMouseState().GetPosition() == screen);
-        },
-        pointer_detail::Bound);
+    SettleUntil([&] { return seen.lastMotion == screen || wxGetMouseState().GetPosition() == screen; },
+                pointer_detail::Bound);
     Settle();
 }
 inline void PressButton(wxUIActionSimulator& simulator, int button = wxMOUSE_BTN_LEFT)
