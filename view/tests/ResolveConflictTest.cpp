@@ -424,7 +424,11 @@ TEST_F(ResolveConflict, EndsCleanlyByEveryButtonManyTimes)
             Dialog()->Raise();
             Dialog()->SetFocus();
             Settle();
-            TypeKey(simulator, WXK_ESCAPE);
+            // The dialog's window takes the key before the program sees it:
+            // the tool's end is what there is to wait for.
+            simulator.Char(WXK_ESCAPE);
+            SettleUntil([&] { return view->GetCurrentModeKind() == ModeKind::Select; }, std::chrono::seconds(10));
+            Settle();
         }
         else
             ClickControl(ending);
