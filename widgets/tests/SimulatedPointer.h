@@ -100,14 +100,22 @@ inline void Button(wxUIActionSimulator& simulator, int button, bool down)
 } // namespace pointer_detail
 
 // Moves the pointer to the place on the screen; done once the program has
-// the motion there, or the server the pointer there (its report comes
-// after the motion's event, where a window of the program takes one).
+// the motion there, or, where no window of the program takes it, once the
+// server has the pointer there. (The server's report alone is not enough
+// where a window takes the motion: the toolkit delivers it later.)
 inline void MovePointer(wxUIActionSimulator& simulator, const wxPoint& screen)
 {
+    // A pointer already there makes no motion.
+    const bool there = wxGetMouseState().GetPosition() == screen;
     SeenMouseEvents seen;
     simulator.MouseMove(screen);
-    SettleUntil([&] { return seen.lastMotion == screen || wxGetMouseState().GetPosition() == screen; },
-                pointer_detail::Bound);
+    SettleUntil(
+        [&]
+        {
+            return seen.lastMotion == screen ||
+                   ((there || wxFindWindowAtPoint(screen) == nullptr) && wxGetMouseState().GetPosition() == screen);
+        },
+        pointer_detail::Bound);
     Settle();
 }
 inline void PressButton(wxUIActionSimulator& simulator, int button = wxMOUSE_BTN_LEFT)
