@@ -15,6 +15,7 @@
 #include "view/core/ModeKinds.h"
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
+#include "widgets/tests/SimulatedPointer.h"
 
 #include <chrono>
 #include <wx/cmdproc.h>
@@ -60,10 +61,8 @@ protected:
     void ClickCanvas(const wxPoint& at)
     {
         wxUIActionSimulator simulator;
-        simulator.MouseMove(view->GetCanvas()->ClientToScreen(at));
-        Settle();
-        simulator.MouseClick();
-        Settle();
+        MovePointer(simulator, view->GetCanvas()->ClientToScreen(at));
+        ClickButton(simulator);
     }
 
     wxString NextUndoLabel()

@@ -117,7 +117,7 @@ protected:
             Settle();
             wxUIActionSimulator typing;
             typing.Text(text.utf8_str());
-            Settle([title, text] { return title->GetValue() == text; }, 100);
+            SettleUntil([title, text] { return title->GetValue() == text; }, std::chrono::seconds(10));
         };
     }
 

@@ -12,6 +12,7 @@
 #include "view/core/tqCanvas.h"
 #include "view/core/tqDrawView.h"
 #include "view/modes/tqEditMode.h"
+#include "widgets/tests/SimulatedKeys.h"
 
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
@@ -134,8 +135,7 @@ protected:
     {
         view->GetCanvas()->SetFocus();
         Settle();
-        keyboard.Char(code);
-        Settle();
+        TypeKey(keyboard, code);
         Repaint();
     }
 

@@ -56,6 +56,8 @@ struct ProgramWindow
     Window id = 0;
     wxRect rect;
     wxString title;
+    // A menu or a tip: a window that no window manager would manage.
+    bool popup = false;
 };
 
 std::vector<ProgramWindow> ShownWindowsOf(pid_t pid)
@@ -91,6 +93,7 @@ std::vector<ProgramWindow> ShownWindowsOf(pid_t pid)
             ProgramWindow window;
             window.id = children[i];
             window.rect = wxRect(attributes.x, attributes.y, attributes.width, attributes.height);
+            window.popup = attributes.override_redirect != False;
             value = nullptr;
             if (nameAtom != None &&
                 XGetWindowProperty(display, children[i], nameAtom, 0, 1024, False, utf8, &type, &format, &items,
@@ -120,6 +123,19 @@ int DifferingPixels(const wxImage& a, const wxImage& b)
         if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2])
             ++differing;
     return differing;
+}
+
+// Whether every pixel of the capture has the colour of its first.
+bool IsOnePlainColour(const wxImage& image)
+{
+    if (!image.IsOk())
+        return true;
+    const unsigned char* first = image.GetData();
+    const unsigned char* p = first;
+    for (size_t i = 0; i < size_t(image.GetWidth()) * image.GetHeight(); ++i, p += 3)
+        if (p[0] != first[0] || p[1] != first[1] || p[2] != first[2])
+            return false;
+    return true;
 }
 
 // Whether the program has handled every event sent to the window before
@@ -218,8 +234,9 @@ public:
         return std::nullopt;
     }
 
-    // A second shown window of the program as large as a dialog (not a
-    // menu), once it is drawn, if one comes.
+    // A second shown window of the program as large as a dialog, once it is
+    // drawn, if one comes. The menu that opened it may still be shown, as
+    // large, until the program has handled the key that chose the item.
     std::optional<ProgramWindow> WaitForWindowBesides(Window main)
     {
         OutsideEvents events(pid);
@@ -227,7 +244,7 @@ public:
         while (std::chrono::steady_clock::now() < end && !HasEnded())
         {
             for (const ProgramWindow& window : ShownWindowsOf(pid))
-                if (window.id != main && window.rect.width > 300 && window.rect.height > 200)
+                if (window.id != main && !window.popup && window.rect.width > 300 && window.rect.height > 200)
                     return WaitUntilFirstDrawn(events, window, end);
             events.Await(end);
         }
@@ -268,13 +285,15 @@ private:
         return exitStatus.has_value();
     }
 
-    // A window just mapped, once the X server reported drawing in it (its
-    // first paint follows the mapping) and it is quiet.
+    // A window just mapped, once the program has painted it and it is
+    // quiet. The X server fills a mapped window with one plain colour, which
+    // it reports as drawing, and the toolkit paints it at its next frame,
+    // after the events before it: it may answer before it paints.
     std::optional<ProgramWindow> WaitUntilFirstDrawn(OutsideEvents& events, const ProgramWindow& window,
                                                      std::chrono::steady_clock::time_point end)
     {
         const wxRect& r = window.rect;
-        while (!events.TakeDrawingIn(r.x, r.y, r.width, r.height))
+        while (!events.TakeDrawingIn(r.x, r.y, r.width, r.height) || IsOnePlainColour(CaptureRootWithXlib(r)))
         {
             if (std::chrono::steady_clock::now() >= end || HasEnded())
                 return std::nullopt;

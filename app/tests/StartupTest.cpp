@@ -24,6 +24,7 @@
 #include "view/core/tqDrawView.h"
 #include "view/modes/tqCircleConicModes.h"
 #include "view/modes/tqPointLineModes.h"
+#include "widgets/tests/SimulatedPointer.h"
 
 #include <gtest/gtest.h>
 #include <wx/artprov.h>
@@ -519,20 +520,12 @@ TEST_F(Startup, ATriangleAndACircleDrawnPannedAndUndone)
     };
     // The pan below follows the pointer from its first motion: two motions
     // the toolkit got at once would be one, so each is waited for until the
-    // server has the pointer where it was sent (the query is a round trip,
-    // after which the motion's event is queued ahead of its answer).
-    auto moveTo = [&](const wxPoint& at) {
-        const wxPoint onScreen = canvas->ClientToScreen(at);
-        simulator.MouseMove(onScreen);
-        ::Settle([&] { return wxGetMouseState().GetPosition() == onScreen; }, 50);
-        Settle();
-    };
+    // program has it. A click's release is waited for too, or the next
+    // tool, installed directly, would take it.
+    auto moveTo = [&](const wxPoint& at) { MovePointer(simulator, canvas->ClientToScreen(at)); };
     auto click = [&](const wxPoint& at) {
         moveTo(at);
-        simulator.MouseDown();
-        Settle();
-        simulator.MouseUp();
-        Settle();
+        ClickButton(simulator);
     };
 
     const wxPoint a(150, 150), b(350, 150), c(250, 300);
@@ -553,12 +546,10 @@ TEST_F(Startup, ATriangleAndACircleDrawnPannedAndUndone)
     const wxPoint shift = offset - offset / motions;
     simulator.KeyDown(WXK_CONTROL);
     moveTo(from);
-    simulator.MouseDown(wxMOUSE_BTN_RIGHT);
-    Settle();
+    PressButton(simulator, wxMOUSE_BTN_RIGHT);
     for (int motion = 1; motion <= motions; ++motion)
         moveTo(from + offset * motion / motions);
-    simulator.MouseUp(wxMOUSE_BTN_RIGHT);
-    Settle();
+    ReleaseButton(simulator, wxMOUSE_BTN_RIGHT);
     simulator.KeyUp(WXK_CONTROL);
     // The pointer leaves the figure, so that no preview covers it.
     moveTo(wxPoint(600, 500));

@@ -48,7 +48,8 @@ TEST_F(TabMenu, ARightClickOnAnotherTabClosesThatDrawingFromItsMenu)
     simulator.MouseMove(TabCentre(*tabs, 1));
     Settle();
     simulator.MouseClick(wxMOUSE_BTN_RIGHT);
-    EXPECT_TRUE(Settle([&] { return driver.opened == 1 && manager->GetDocumentsVector().size() == 1; }, 100));
+    EXPECT_TRUE(SettleUntil([&] { return driver.opened == 1 && manager->GetDocumentsVector().size() == 1; },
+                            std::chrono::seconds(10)));
 
     EXPECT_EQ(driver.title, caption);
     for (int id : {wxID_SAVE, wxID_SAVEAS, wxID_CLOSE, wxID_CLOSE_ALL})

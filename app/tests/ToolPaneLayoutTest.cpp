@@ -10,6 +10,7 @@
 #include "widgets/ProgramFolder.h"
 #include "widgets/awxButton.h"
 #include "widgets/tests/ModalStep.h"
+#include "widgets/tests/SimulatedPointer.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -233,17 +234,11 @@ protected:
     static void Drag(const wxPoint& from, const wxPoint& to)
     {
         wxUIActionSimulator simulator;
-        simulator.MouseMove(from);
-        Settle();
-        simulator.MouseDown();
-        Settle();
+        MovePointer(simulator, from);
+        PressButton(simulator);
         for (int step = 1; step <= 5; ++step)
-        {
-            simulator.MouseMove(from + (to - from) * step / 5);
-            Settle();
-        }
-        simulator.MouseUp();
-        Settle();
+            MovePointer(simulator, from + (to - from) * step / 5);
+        ReleaseButton(simulator);
     }
 
     std::map<int, wxImage> pictures;

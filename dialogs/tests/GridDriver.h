@@ -10,6 +10,7 @@
 
 // The X headers' macros clash with the test framework's names: include
 // this after it.
+#include "widgets/tests/SimulatedKeys.h"
 #include "widgets/tests/WindowTestSupport.h"
 
 #include <wx/combo.h>
@@ -47,10 +48,9 @@ public:
         if (combo == nullptr)
             return nullptr;
         const wxSize size = combo->GetSize();
-        simulator.MouseMove(combo->ClientToScreen(wxPoint(size.x - 6, size.y / 2)));
-        Settle();
+        MovePointer(simulator, combo->ClientToScreen(wxPoint(size.x - 6, size.y / 2)));
         simulator.MouseClick();
-        Settle([&] { return combo->IsPopupShown(); });
+        SettleUntil([&] { return combo->IsPopupShown(); }, Bound);
         if (!combo->IsPopupShown())
             return nullptr;
         return dynamic_cast<wxVListBox*>(combo->GetPopupControl()->GetControl());
@@ -67,11 +67,9 @@ public:
         if (list == nullptr || !list->IsVisible(index))
             return false;
         const wxRect entry = list->GetItemRect(index);
-        simulator.MouseMove(
-            list->ClientToScreen(wxPoint(entry.x + entry.width / 2, entry.y + entry.height / 2)));
-        Settle();
+        MovePointer(simulator, list->ClientToScreen(wxPoint(entry.x + entry.width / 2, entry.y + entry.height / 2)));
         simulator.MouseClick();
-        return Settle([&] { return !combo->IsPopupShown(); });
+        return SettleUntil([&] { return !combo->IsPopupShown(); }, Bound);
     }
 
     // Opens the row's list and clicks the entry with the label.
@@ -97,13 +95,15 @@ public:
         Settle([&] { return wxWindow::FindFocus() == entry; });
         entry->SelectAll();
         simulator.Text(text.utf8_str());
-        Settle([&] { return entry->GetValue() == text; });
-        simulator.Char(WXK_RETURN);
-        Settle();
+        SettleUntil([&] { return entry->GetValue() == text; }, Bound);
+        TypeKey(simulator, WXK_RETURN);
         return true;
     }
 
 private:
+    // Only for what never comes: a loaded machine takes its time.
+    static constexpr std::chrono::seconds Bound{10};
+
     wxPropertyGrid* grid;
     wxUIActionSimulator simulator;
 };

@@ -11,11 +11,14 @@
 
 // The X headers' macros clash with the test framework's names: include
 // this after it.
+#include "widgets/tests/SimulatedKeys.h"
 #include "widgets/tests/WindowTestSupport.h"
 
 #include "dialogs/text/tqTextEditor.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <wx/eventfilter.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -30,16 +33,14 @@ public:
     void Type(const wxString& text)
     {
         ParkOverText();
-        simulator.Text(text.utf8_str());
-        Settle();
+        TypeText(simulator, text.utf8_str());
     }
 
     // Presses the key with the modifiers (wxMOD_CONTROL, wxMOD_SHIFT).
     void Press(int key, int modifiers = wxMOD_NONE)
     {
         ParkOverText();
-        simulator.Char(key, modifiers);
-        Settle();
+        TypeKey(simulator, key, modifiers);
     }
 
     // Clicks the button of the resource name.
@@ -54,8 +55,10 @@ public:
         return true;
     }
 
-    // Clicks the tool of the resource name on either toolbar; false when
-    // its picture is not on the screen.
+    // Clicks the tool of the resource name on either toolbar, and waits
+    // until the toolbar has told of it (its buttons are the toolkit's own,
+    // and send the program no mouse event); false when its picture is not
+    // on the screen.
     bool ClickTool(const char* name)
     {
         const int id = XRCID(name);
@@ -69,7 +72,9 @@ public:
                 return false;
             simulator.MouseMove(bar->ClientToScreen(at));
             Settle();
+            ToolClicks clicks(id);
             simulator.MouseClick();
+            SettleUntil([&] { return clicks.count > 0; }, std::chrono::seconds(10));
             Settle();
             return true;
         }
@@ -77,12 +82,29 @@ public:
     }
 
 private:
+    // The tool events of the tool from now on.
+    class ToolClicks : public wxEventFilter
+    {
+    public:
+        explicit ToolClicks(int id) : id(id) { wxEvtHandler::AddFilter(this); }
+        ~ToolClicks() override { wxEvtHandler::RemoveFilter(this); }
+        ToolClicks(const ToolClicks&) = delete;
+        ToolClicks& operator=(const ToolClicks&) = delete;
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_TOOL && event.GetId() == id)
+                ++count;
+            return Event_Skip;
+        }
+        const int id;
+        int count = 0;
+    };
+
     void ParkOverText()
     {
         wxRichTextCtrl* text = editor.GetTextCtrl();
         const wxSize size = text->GetClientSize();
-        simulator.MouseMove(text->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
-        Settle();
+        MovePointer(simulator, text->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
     }
 
     // The centre of the picture's first place on the toolbar, comparing

@@ -1,4 +1,5 @@
 #include "plots/tests/PlotTestSupport.h"
+#include "widgets/tests/SimulatedPointer.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -156,11 +157,7 @@ class PlotCanvasPointer : public PlotCanvas
 protected:
     wxPoint OnScreen(const wxPoint& inCanvas) const { return canvas.ClientToScreen(inCanvas); }
 
-    void MoveTo(const wxPoint& inCanvas)
-    {
-        simulator.MouseMove(OnScreen(inCanvas));
-        Settle();
-    }
+    void MoveTo(const wxPoint& inCanvas) { MovePointer(simulator, OnScreen(inCanvas)); }
 
     wxUIActionSimulator simulator;
 };
@@ -170,12 +167,10 @@ TEST_F(PlotCanvasPointer, ARightDragPansInSinglePrecisionStepsAndOpensNoPopup)
     canvas.SetView(0, 0, 2, 4);
     const wxPoint start(200, 150);
     MoveTo(start);
-    simulator.MouseDown(wxMOUSE_BTN_RIGHT);
-    Settle();
+    PressButton(simulator, wxMOUSE_BTN_RIGHT);
     MoveTo(start + wxPoint(-4, 2));
     MoveTo(start + wxPoint(-10, 5));
-    simulator.MouseUp(wxMOUSE_BTN_RIGHT);
-    Settle();
+    ReleaseButton(simulator, wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(canvas.GetPosX(), 5.0);
     EXPECT_EQ(canvas.GetPosY(), 1.25);
     EXPECT_TRUE(canvas.popups.empty());
@@ -185,8 +180,7 @@ TEST_F(PlotCanvasPointer, ARightClickOpensThePopupWhereItWasClicked)
 {
     const wxPoint click(123, 77);
     MoveTo(click);
-    simulator.MouseClick(wxMOUSE_BTN_RIGHT);
-    Settle();
+    ClickButton(simulator, wxMOUSE_BTN_RIGHT);
     ASSERT_EQ(canvas.popups.size(), 1u);
     EXPECT_EQ(canvas.popups[0], click);
 }

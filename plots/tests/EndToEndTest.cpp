@@ -10,6 +10,7 @@
 #include "plots/plot/PlotSampling.h"
 #include "plots/plot/tqPlotTarget.h"
 #include "plots/tests/PlotTestSupport.h"
+#include "widgets/tests/SimulatedPointer.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -163,16 +164,11 @@ TEST_F(PlotEndToEnd, ARightDragMovesTheAxisAndTheCurveByTheDraggedPixels)
 
     wxUIActionSimulator simulator;
     const wxPoint start = canvas.ClientToScreen(wxPoint(200, 150));
-    simulator.MouseMove(start);
-    Settle();
-    simulator.MouseDown(wxMOUSE_BTN_RIGHT);
-    Settle();
-    simulator.MouseMove(start + wxPoint(-6, 4));
-    Settle();
-    simulator.MouseMove(start + wxPoint(-20, 10));
-    Settle();
-    simulator.MouseUp(wxMOUSE_BTN_RIGHT);
-    Settle();
+    MovePointer(simulator, start);
+    PressButton(simulator, wxMOUSE_BTN_RIGHT);
+    MovePointer(simulator, start + wxPoint(-6, 4));
+    MovePointer(simulator, start + wxPoint(-20, 10));
+    ReleaseButton(simulator, wxMOUSE_BTN_RIGHT);
     canvas.Update();
     Settle();
     EXPECT_TRUE(canvas.popups.empty());

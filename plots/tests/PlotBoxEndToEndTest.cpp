@@ -11,6 +11,7 @@
 #include "plots/PlotsLibrary.h"
 #include "plots/plot/tqPlotModes.h"
 #include "plots/tests/PlotTestSupport.h"
+#include "widgets/tests/SimulatedPointer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -164,8 +165,7 @@ TEST_F(PlotBoxEndToEnd, TracingNearTheCurveOfFReportsItsPointAndShowsTheCross)
     window.Paint();
     wxUIActionSimulator simulator;
     const wxPoint onF = Pixel(1, 0);
-    simulator.MouseMove(plot.ClientToScreen(onF + wxPoint(1, 1)));
-    Settle();
+    MovePointer(simulator, plot.ClientToScreen(onF + wxPoint(1, 1)));
     window.Paint();
     ASSERT_FALSE(traced.empty());
     double x = 0;

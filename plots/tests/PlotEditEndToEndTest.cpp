@@ -16,6 +16,7 @@
 #include "render/images/boxes/tqPlotTableBoxImages.h"
 #include "render/images/boxes/tqResizeableBoxImages.h"
 #include "render/transform/tqZoom.h"
+#include "widgets/tests/SimulatedPointer.h"
 
 #include <wx/dcmemory.h>
 #include <wx/listbox.h>
@@ -110,23 +111,16 @@ TEST_F(PlotEditEndToEnd, ADoubleClickOpensTheWindowWhoseZoomPanAndTraceOKRecords
                             EXPECT_DOUBLE_EQ(plot.GetScaleX(), 2 * scale);
                             ClickTool(window, "PE_PAN_MODE");
                             wxUIActionSimulator simulator;
-                            simulator.MouseMove(plot.ClientToScreen(wxPoint(100, 100)));
-                            Settle();
-                            simulator.MouseDown();
-                            Settle();
-                            simulator.MouseMove(plot.ClientToScreen(wxPoint(120, 100)));
-                            Settle();
-                            simulator.MouseMove(plot.ClientToScreen(wxPoint(140, 100)));
-                            Settle();
-                            simulator.MouseUp();
-                            Settle();
+                            MovePointer(simulator, plot.ClientToScreen(wxPoint(100, 100)));
+                            PressButton(simulator);
+                            MovePointer(simulator, plot.ClientToScreen(wxPoint(120, 100)));
+                            MovePointer(simulator, plot.ClientToScreen(wxPoint(140, 100)));
+                            ReleaseButton(simulator);
                             ClickTool(window, "PE_TRACE_MODE");
                             // f(-1.5) = 1.25 lies on the curve.
                             const wxPoint on = plot.PlotToPixel(wxRealPoint(-1.5, 1.25));
-                            simulator.MouseMove(plot.ClientToScreen(on + wxPoint(0, 3)));
-                            Settle();
-                            simulator.MouseMove(plot.ClientToScreen(on));
-                            Settle();
+                            MovePointer(simulator, plot.ClientToScreen(on + wxPoint(0, 3)));
+                            MovePointer(simulator, plot.ClientToScreen(on));
                             traced = window.GetCoordText()->GetValue();
                             closing = {plot.GetPosX(), plot.GetPosY()};
                         }});

@@ -13,6 +13,7 @@
 #include "plots/plot/tqPlot.h"
 #include "plots/tests/PlotEditFixture.h"
 #include "dialogs/tests/GridRowsShown.h"
+#include "widgets/tests/SimulatedPointer.h"
 
 #include <cmath>
 #include <wx/config.h>
@@ -58,16 +59,11 @@ bool ToolOn(tqPlotEditDialog& window, const char* id)
 void Drag(tqPlot& plot, wxPoint from, wxPoint to)
 {
     wxUIActionSimulator simulator;
-    simulator.MouseMove(plot.ClientToScreen(from));
-    Settle();
-    simulator.MouseDown();
-    Settle();
-    simulator.MouseMove(plot.ClientToScreen((from + to) / 2));
-    Settle();
-    simulator.MouseMove(plot.ClientToScreen(to));
-    Settle();
-    simulator.MouseUp();
-    Settle();
+    MovePointer(simulator, plot.ClientToScreen(from));
+    PressButton(simulator);
+    MovePointer(simulator, plot.ClientToScreen((from + to) / 2));
+    MovePointer(simulator, plot.ClientToScreen(to));
+    ReleaseButton(simulator);
 }
 
 
@@ -318,8 +314,7 @@ TEST_F(PlotEditWindow, TheTraceShowsThePointersCoordinatesInTheField)
     wxUIActionSimulator simulator;
     // f(1) = 0 lies on the curve.
     const wxPoint on = plot.PlotToPixel(wxRealPoint(1, 0));
-    simulator.MouseMove(plot.ClientToScreen(on + wxPoint(-1, 0)));
-    Settle();
+    MovePointer(simulator, plot.ClientToScreen(on + wxPoint(-1, 0)));
     simulator.MouseMove(plot.ClientToScreen(on));
     EXPECT_TRUE(SettleUntil([&] { return window->GetCoordText()->GetValue().StartsWith("("); },
                             std::chrono::seconds(10)))
@@ -339,10 +334,7 @@ TEST_F(PlotEditWindow, TheReadOutShowsItsWholeTextInsideTheWindow)
     wxUIActionSimulator simulator;
     const wxSize size = plot.GetClientSize();
     for (const wxPoint& at : {wxPoint(size.x / 2, size.y / 2), wxPoint(3, size.y - 3)})
-    {
-        simulator.MouseMove(plot.ClientToScreen(at));
-        Settle();
-    }
+        MovePointer(simulator, plot.ClientToScreen(at));
     wxTextCtrl* readOut = window->GetCoordText();
     // The corner's read-out comes with the toolkit's motion event, which a
     // loaded machine may deliver after the first round of events.

@@ -7,6 +7,7 @@
 #include "document/tests/DocumentTestSupport.h"
 #include "plots/plot/tqPlotModes.h"
 #include "plots/tests/PlotTestSupport.h"
+#include "widgets/tests/SimulatedPointer.h"
 
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
@@ -46,20 +47,14 @@ protected:
     };
 
     wxPoint Screen(int x, int y) const { return plot.ClientToScreen(wxPoint(x, y)); }
-    void MoveTo(int x, int y)
-    {
-        simulator.MouseMove(Screen(x, y));
-        Settle();
-    }
+    void MoveTo(int x, int y) { MovePointer(simulator, Screen(x, y)); }
     void Drag(wxPoint from, wxPoint to, int button = wxMOUSE_BTN_LEFT)
     {
         MoveTo(from.x, from.y);
-        simulator.MouseDown(button);
-        Settle();
+        PressButton(simulator, button);
         MoveTo((from.x + to.x) / 2, (from.y + to.y) / 2);
         MoveTo(to.x, to.y);
-        simulator.MouseUp(button);
-        Settle();
+        ReleaseButton(simulator, button);
     }
 
     StartUpDefaults defaults;
@@ -74,8 +69,7 @@ TEST_F(PlotModes, APanRecordsTheFirstPointThenFollowsThePointerUntilRelease)
 {
     plot.SetPanMode();
     MoveTo(200, 150);
-    simulator.MouseDown();
-    Settle();
+    PressButton(simulator);
     EXPECT_EQ(plot.GetPosX(), 0) << "the first event only records the point";
     MoveTo(190, 155);
     EXPECT_DOUBLE_EQ(plot.GetPosX(), 1);
@@ -83,8 +77,7 @@ TEST_F(PlotModes, APanRecordsTheFirstPointThenFollowsThePointerUntilRelease)
     MoveTo(180, 170);
     EXPECT_DOUBLE_EQ(plot.GetPosX(), 2);
     EXPECT_DOUBLE_EQ(plot.GetPosY(), 1);
-    simulator.MouseUp();
-    Settle();
+    ReleaseButton(simulator);
     MoveTo(100, 100);
     EXPECT_DOUBLE_EQ(plot.GetPosX(), 2);
     EXPECT_DOUBLE_EQ(plot.GetPosY(), 1);
@@ -95,8 +88,7 @@ TEST_F(PlotModes, AClickInZoomBoxModeZoomsNothingButRefreshes)
     plot.SetZoomBoxMode();
     MoveTo(120, 100);
     const int refreshes = plot.refreshes;
-    simulator.MouseClick();
-    Settle();
+    ClickButton(simulator);
     EXPECT_EQ(zoomed, 0);
     EXPECT_GT(plot.refreshes, refreshes);
     EXPECT_EQ(plot.GetPosX(), 0);
@@ -123,23 +115,19 @@ TEST_F(PlotModes, OnlyALeftDragMovesTheBoxCorner)
     for (const int button : {wxMOUSE_BTN_RIGHT, wxMOUSE_BTN_MIDDLE})
     {
         MoveTo(60, 40);
-        simulator.MouseDown(button);
-        Settle();
+        PressButton(simulator, button);
         MoveTo(120, 70);
         window.Paint();
         EXPECT_EQ(BlackInRow(plot.CaptureBackBuffer(), 70, 62, 118), 0) << "no band with button " << button;
-        simulator.MouseUp(button);
-        Settle();
+        ReleaseButton(simulator, button);
     }
     EXPECT_EQ(zoomed, 0);
     MoveTo(60, 40);
-    simulator.MouseDown();
-    Settle();
+    PressButton(simulator);
     MoveTo(120, 70);
     window.Paint();
     EXPECT_GT(BlackInRow(plot.CaptureBackBuffer(), 70, 62, 118), 10) << "the band's lower edge";
-    simulator.MouseUp();
-    Settle();
+    ReleaseButton(simulator);
     EXPECT_EQ(zoomed, 1);
 }
 

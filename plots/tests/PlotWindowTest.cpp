@@ -4,6 +4,7 @@
 #include "plots/plot/tqVariablePlot.h"
 #include "plots/tests/PlotTestSupport.h"
 #include "render/formula/wxGCDCEx.h"
+#include "widgets/tests/SimulatedPointer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -256,21 +257,16 @@ TEST_F(PlotWindow, WithoutAModeTheMouseReachesOnlyTheParent)
 {
     wxUIActionSimulator simulator;
     const wxPoint centre = plot.ClientToScreen(wxPoint(200, 150));
-    simulator.MouseMove(centre);
-    Settle();
-    simulator.MouseClick();
-    Settle();
+    MovePointer(simulator, centre);
+    ClickButton(simulator);
     EXPECT_NE(std::find(window.parentEvents.begin(), window.parentEvents.end(), wxEVT_LEFT_DOWN),
               window.parentEvents.end());
     EXPECT_NE(std::find(window.parentEvents.begin(), window.parentEvents.end(), wxEVT_LEFT_UP),
               window.parentEvents.end());
     // The canvas's own right-drag pan does not run in a plot window.
-    simulator.MouseDown(wxMOUSE_BTN_RIGHT);
-    Settle();
-    simulator.MouseMove(centre + wxPoint(-20, 10));
-    Settle();
-    simulator.MouseUp(wxMOUSE_BTN_RIGHT);
-    Settle();
+    PressButton(simulator, wxMOUSE_BTN_RIGHT);
+    MovePointer(simulator, centre + wxPoint(-20, 10));
+    ReleaseButton(simulator, wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(plot.GetPosX(), 0);
     EXPECT_EQ(plot.GetPosY(), 0);
     EXPECT_NE(std::find(window.parentEvents.begin(), window.parentEvents.end(), wxEVT_RIGHT_DOWN),

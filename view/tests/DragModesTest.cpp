@@ -227,8 +227,7 @@ TEST_F(DragModes, ThePanToolStaysAPanToolWhateverKeysArePressed)
     EXPECT_TRUE(host.notifications.empty());
 
     FocusCanvas();
-    simulator.Char('a');
-    Settle();
+    TypeKey(simulator, 'a');
     {
         HeldModifiers control(wxMOD_CONTROL);
     }
@@ -326,8 +325,7 @@ TEST_F(DragModes, AClickWithoutMotionLeavesNoStep)
     Doc().Modify(false);
     MovePointer(simulator, OnScreen(start));
     Settle();
-    simulator.MouseClick(wxMOUSE_BTN_LEFT);
-    Settle();
+    ClickButton(simulator, wxMOUSE_BTN_LEFT);
     EXPECT_EQ(view->GetCurrentMode(), tool);
     EXPECT_EQ(Steps(), stepsBefore);
     EXPECT_FALSE(Doc().IsModified());

@@ -39,10 +39,8 @@ protected:
     }
     void Nudge(int key)
     {
-        simulator.KeyDown(key);
-        Settle();
-        simulator.KeyUp(key);
-        Settle();
+        HoldKey(simulator, key);
+        LetGoOfKey(simulator, key);
     }
 
     const wxPoint heldPixel{150, 120};

@@ -57,7 +57,7 @@ protected:
     void TearDown() override
     {
         if (shiftHeld)
-            simulator.KeyUp(WXK_SHIFT);
+            LetGoOfKey(simulator, WXK_SHIFT);
         Settle();
         FreeDefaultTable();
     }
@@ -115,15 +115,13 @@ protected:
     }
     void HoldShift()
     {
-        simulator.KeyDown(WXK_SHIFT);
+        HoldKey(simulator, WXK_SHIFT);
         shiftHeld = true;
-        Settle();
     }
     void ReleaseShift()
     {
-        simulator.KeyUp(WXK_SHIFT);
+        LetGoOfKey(simulator, WXK_SHIFT);
         shiftHeld = false;
-        Settle();
     }
 
     s_point Model(const wxPoint& pixel) { return Zoom().DevicePixelToModel(pixel); }

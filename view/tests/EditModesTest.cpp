@@ -132,8 +132,7 @@ protected:
         static const std::string shifted = "~!@#$%^&*()_+{}|:\"<>?";
         for (const char c : text)
         {
-            simulator.Char(c, shifted.find(c) != std::string::npos ? wxMOD_SHIFT : wxMOD_NONE);
-            Settle();
+            TypeKey(simulator, c, shifted.find(c) != std::string::npos ? wxMOD_SHIFT : wxMOD_NONE);
         }
         Repaint();
     }
@@ -142,10 +141,8 @@ protected:
     void TypeAndCopyAll(const std::string& text)
     {
         Type(text);
-        simulator.Char('a', wxMOD_CONTROL);
-        Settle();
-        simulator.Char('c', wxMOD_CONTROL);
-        Settle();
+        TypeKey(simulator, 'a', wxMOD_CONTROL);
+        TypeKey(simulator, 'c', wxMOD_CONTROL);
     }
     // A second distance's value opened, with Ctrl+V pressed in it.
     std::shared_ptr<tqDistanceConstraint> PastedIntoAnotherValue(tqDrawView::EditMode*& editor)
@@ -154,8 +151,7 @@ protected:
         editor = Open(other);
         if (editor != nullptr)
         {
-            simulator.Char('v', wxMOD_CONTROL);
-            Settle();
+            TypeKey(simulator, 'v', wxMOD_CONTROL);
             Repaint();
         }
         return other;
@@ -223,8 +219,7 @@ TEST_F(ValueEditing, AnArrowKeyKeepsTheValueAndMovesTheCaret)
 {
     tqDrawView::EditMode* mode = Open(distance);
     ASSERT_TRUE(mode);
-    simulator.Char(WXK_RIGHT);
-    Settle();
+    TypeKey(simulator, WXK_RIGHT);
     Type("5");
     EXPECT_EQ(Text(*mode), "25");
 }
@@ -238,8 +233,7 @@ TEST_F(ValueEditing, TypingRepaintsOnlyTheBoxAndLeavesWhatAFullRepaintShows)
     ASSERT_TRUE(mode);
     tqCanvas* canvas = view->GetCanvas();
     const wxRect client(canvas->GetClientSize());
-    simulator.Char(WXK_RIGHT);
-    Settle();
+    TypeKey(simulator, WXK_RIGHT);
     const wxRect first = mode->GetEditRect();
     wxRect widest = first;
     const int keys[] = {'5', '5', '5', WXK_BACK, WXK_BACK, WXK_BACK};
@@ -247,8 +241,7 @@ TEST_F(ValueEditing, TypingRepaintsOnlyTheBoxAndLeavesWhatAFullRepaintShows)
     {
         const wxRect before = mode->GetEditRect();
         PaintCounter paints(canvas);
-        simulator.Char(key);
-        Settle();
+        TypeKey(simulator, key);
         canvas->Update();
         widest.Union(mode->GetEditRect());
         ASSERT_GE(paints.count, 1) << "key " << key;
@@ -342,8 +335,7 @@ TEST_F(ValueEditing, EscapeAfterTypingLeavesTheDocumentAsItWasWithNoStep)
     tqDrawView::EditMode* mode = Open(distance);
     ASSERT_TRUE(mode);
     Type("7");
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_FALSE(EditorOpen());
     EXPECT_EQ(Value(), L"2");
     EXPECT_TRUE(Steps().empty());
@@ -391,8 +383,7 @@ TEST_F(ValueEditing, AValueNearTheEdgePansTheViewAndPansBackWhenTheEditEnds)
     EXPECT_TRUE(mode->IsPanned());
     const wxRect box = mode->GetEditRect();
     EXPECT_TRUE(wxRect(client).Contains(box)) << "the box is shown whole";
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_FALSE(EditorOpen());
     EXPECT_NEAR(view->GetPan().x.Value(), before.x.Value(), 1e-9);
     EXPECT_NEAR(view->GetPan().y.Value(), before.y.Value(), 1e-9);
@@ -445,8 +436,7 @@ TEST_F(ValueEditing, CopyInOneEditorAndPasteInAnotherCarriesTheExpression)
     // The formula goes as the expression it reads as, and as MathML text.
     EXPECT_EQ(ClipboardExpressionText(), copied);
     EXPECT_NE(ClipboardPlainText().find("<math"), wxString::npos) << ClipboardPlainText();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
 
     const auto other = AddDistance(wxPoint(150, 350), wxPoint(350, 350), L"3");
     tqDrawView::EditMode* second = Open(other);
@@ -482,8 +472,7 @@ TEST_F(ValueEditing, CtrlCAndCtrlVCarryTheTypedExpressionToAnotherValue)
     EXPECT_EQ(Text(*first), "2*a") << "the keys insert nothing";
     const std::wstring copied = Parsed(*first);
     EXPECT_EQ(ClipboardExpressionText(), copied);
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     ASSERT_FALSE(EditorOpen());
     EXPECT_EQ(Value(), L"2");
 
@@ -504,23 +493,19 @@ TEST_F(ValueEditing, CtrlXTakesTheSelectionOrTheWholeValue)
     // Shift+Left twice selects "+b", as a text field would.
     for (int press = 0; press < 2; ++press)
     {
-        simulator.Char(WXK_LEFT, wxMOD_SHIFT);
-        Settle();
+        TypeKey(simulator, WXK_LEFT, wxMOD_SHIFT);
     }
-    simulator.Char('x', wxMOD_CONTROL);
-    Settle();
+    TypeKey(simulator, 'x', wxMOD_CONTROL);
     Repaint();
     EXPECT_EQ(Text(*mode), "12");
     EXPECT_EQ(ClipboardExpressionText(), L"b");
 
     // With nothing selected the whole value goes.
-    simulator.Char('x', wxMOD_CONTROL);
-    Settle();
+    TypeKey(simulator, 'x', wxMOD_CONTROL);
     Repaint();
     EXPECT_EQ(Text(*mode), "");
     EXPECT_EQ(ClipboardExpressionText(), L"12");
-    simulator.Char('v', wxMOD_CONTROL);
-    Settle();
+    TypeKey(simulator, 'v', wxMOD_CONTROL);
     Repaint();
     EXPECT_EQ(Text(*mode), "12");
 }
@@ -532,11 +517,9 @@ TEST_F(ValueEditing, CtrlCWithNothingSelectedCopiesTheWholeValueAndCtrlASelectsI
     Type("7*c");
     ASSERT_FALSE(mode->GetEditor()->hasSelection);
     const std::wstring typed = Parsed(*mode);
-    simulator.Char('c', wxMOD_CONTROL);
-    Settle();
+    TypeKey(simulator, 'c', wxMOD_CONTROL);
     EXPECT_EQ(ClipboardExpressionText(), typed);
-    simulator.Char('a', wxMOD_CONTROL);
-    Settle();
+    TypeKey(simulator, 'a', wxMOD_CONTROL);
     Type("5");
     EXPECT_EQ(Text(*mode), "5") << "the typed character replaces the whole selected value";
 }
@@ -561,8 +544,7 @@ TEST_P(ControlKeys, InsertNothing)
     tqDrawView::EditMode* mode = Open(distance);
     ASSERT_TRUE(mode);
     Type("4");
-    simulator.Char(GetParam().key, GetParam().modifiers);
-    Settle();
+    TypeKey(simulator, GetParam().key, GetParam().modifiers);
     Repaint();
     Type("1");
     EXPECT_EQ(Text(*mode), "41");
@@ -597,8 +579,7 @@ TEST_P(PastedControls, LeaveNoControlCharacter)
     tqDrawView::EditMode* mode = Open(distance);
     ASSERT_TRUE(mode);
     PutOnClipboard(wxString::FromUTF8(GetParam().text));
-    simulator.Char('v', wxMOD_CONTROL);
-    Settle();
+    TypeKey(simulator, 'v', wxMOD_CONTROL);
     Repaint();
     EXPECT_EQ(Text(*mode), GetParam().shown);
     EXPECT_FALSE(HasControlCharacter(Text(*mode)));
@@ -859,8 +840,7 @@ TEST_F(OutputNameEditing, ATakenNameIsRefusedAndTheEditorKeepsIt)
     EXPECT_TRUE(EditorOpen());
     EXPECT_EQ(Text(*mode), "q");
     EXPECT_EQ(Name(d), L"d");
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_TRUE(Steps().empty());
 }
 
@@ -900,14 +880,12 @@ TEST_F(ValueEditing, AnAnnotationWhoseTextWasDeletedIsNotCommittedAndEscapeKeeps
     view->GetCanvas()->SetFocus();
     Repaint();
     EXPECT_EQ(Text(*mode), "t");
-    simulator.Char(WXK_BACK);
-    Settle();
+    TypeKey(simulator, WXK_BACK);
     Repaint();
     EXPECT_EQ(Text(*mode), "");
     TypeEnter();
     EXPECT_TRUE(EditorOpen()) << "Enter does nothing on an empty annotation";
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_FALSE(EditorOpen());
     EXPECT_TRUE(Steps().empty());
     const auto kept = ItemsOf<tqExpressionAnnotation>();
@@ -975,8 +953,7 @@ TEST_F(ConstrainAndType, ANewDistanceIsTypedAtOnceAndEscapeOnTheNextTakesItBack)
     ASSERT_TRUE(EditorOpen());
     view->GetCanvas()->SetFocus();
     Settle();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_FALSE(EditorOpen());
     EXPECT_EQ(ItemsOf<tqDistanceConstraint>().size(), distancesBefore + 1) << "the second constraint is gone";
     EXPECT_EQ(Steps(), std::vector<wxString>{"Add Distance Constraint"});
@@ -1055,8 +1032,7 @@ TEST_F(ValueEditing, CtrlCOffersTheExpressionItsMathMLAndAPictureOfItsInkInThatO
     tqDrawView::EditMode* mode = Open(distance);
     ASSERT_TRUE(mode);
     const wxString shown = Text(*mode);
-    simulator.Char('c', wxMOD_CONTROL);
-    Settle();
+    TypeKey(simulator, 'c', wxMOD_CONTROL);
 
     const std::vector<std::string> targets = XclipOfferedTargets();
     const size_t expression = XclipPlaceOf(targets, {"SymExpression"});
@@ -1103,8 +1079,7 @@ TEST_F(ValueEditing, TypedTextThatReadsAsNoExpressionGoesAsItsMathMLAloneAndPast
     EXPECT_EQ(XclipPlaceOf(targets, {"SymExpression"}), targets.size());
     EXPECT_EQ(XclipPlaceOf(targets, {"image/svg+xml"}), targets.size());
     EXPECT_LT(XclipPlaceOf(targets, XclipTextTargets()), targets.size());
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
 
     tqDrawView::EditMode* second = nullptr;
     PastedIntoAnotherValue(second);

@@ -140,16 +140,14 @@ TEST_F(EndToEnd, APointerSessionOnOneDocument)
     const wxPoint lastPress = inside + wxPoint(5, 7);
     MovePointer(simulator, OnScreen(lastPress));
     Settle();
-    simulator.MouseClick(wxMOUSE_BTN_RIGHT);
-    Settle();
+    ClickButton(simulator, wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(contextMenus, 1);
     EXPECT_EQ(dragModes, 2);
 
     // Escape ends the tool.
     canvas->SetFocus();
     Settle();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_EQ(view->GetCurrentModeKind(), 0);
     EXPECT_EQ(tool->cancels, 1);
 

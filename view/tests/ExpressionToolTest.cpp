@@ -57,8 +57,7 @@ TEST_P(ExpressionTool, EscapeDuringTheFirstEditTakesTheExpressionBack)
     Click({180, 140});
     ASSERT_EQ(Count(), 1u);
     ASSERT_TRUE(EditorOpen());
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_FALSE(EditorOpen());
     EXPECT_EQ(Count(), 0u);
     EXPECT_TRUE(Steps().empty());

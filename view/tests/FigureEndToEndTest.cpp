@@ -235,8 +235,7 @@ TEST_F(FigureEndToEnd, ASavedFigureIsShownPickedAndSelectedOnScreen)
     wxUIActionSimulator simulator;
     MovePointer(simulator, canvas->ClientToScreen(middle));
     Settle();
-    simulator.MouseClick();
-    Settle();
+    ClickButton(simulator);
     std::vector<tqItemWeakPtr> selected = doc.GetSelectedItems();
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].lock(), segment);

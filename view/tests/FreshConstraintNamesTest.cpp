@@ -74,8 +74,7 @@ protected:
         view->FocusCanvas();
         view->PaintNow();
         Settle();
-        simulator.Char(WXK_RETURN);
-        Settle();
+        TypeKey(simulator, WXK_RETURN);
     }
 
     const wxPoint corners[3]{{100, 100}, {300, 110}, {200, 250}};

@@ -139,8 +139,7 @@ TEST_F(HideShowTool, EscapeEndsTheTool)
 {
     Hide(first);
     Choose();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_NE(view->GetCurrentModeKind(), 22);
 }
 

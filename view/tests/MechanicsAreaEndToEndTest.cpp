@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         if (shiftHeld)
-            simulator.KeyUp(WXK_SHIFT);
+            LetGoOfKey(simulator, WXK_SHIFT);
         Settle();
         FreeDefaultTable();
     }
@@ -67,8 +67,7 @@ protected:
     {
         MovePointer(simulator, view->GetCanvas()->ClientToScreen(inCanvas));
         Settle();
-        simulator.MouseClick();
-        Settle();
+        ClickButton(simulator);
     }
     void Press(int key, int modifiers) { PressOnCanvas(*view, key, modifiers); }
     void PressAccelerator(char key)
@@ -137,13 +136,11 @@ TEST_F(MechanicsAreaEndToEnd, DistanceVelocityAndAreaFromTheKeyboard)
     // Both picked with the select tool, the second with Shift held.
     ASSERT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
     Click(atA);
-    simulator.KeyDown(WXK_SHIFT);
+    HoldKey(simulator, WXK_SHIFT);
     shiftHeld = true;
-    Settle();
     Click(atB);
-    simulator.KeyUp(WXK_SHIFT);
+    LetGoOfKey(simulator, WXK_SHIFT);
     shiftHeld = false;
-    Settle();
     ASSERT_EQ(Doc().GetSelectionCount(), 2);
 
     // The distance constraint, its value box between the points and the

@@ -104,8 +104,7 @@ TEST_F(PointTool, EscapeCancelsTheToolAndSelects)
     MoveTo(wxPoint(120, 90));
     view->GetCanvas()->SetFocus();
     Settle();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_EQ(tool->cancels, 1);
     EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
 }
@@ -134,8 +133,7 @@ TEST_F(PointTool, TheDeleteKeyDeletesNothingWhileTheEditCommandDoes)
     MoveTo(wxPoint(60, 60));
     view->GetCanvas()->SetFocus();
     Settle();
-    simulator.Char(WXK_DELETE);
-    Settle();
+    TypeKey(simulator, WXK_DELETE);
     EXPECT_EQ(ItemsOf<tqPoint>().size(), 1u);
     // The tool leaves the delete command to the view.
     wxCommandEvent command(wxEVT_MENU, XRCID("EDIT_DELETE"));

@@ -76,8 +76,7 @@ TEST_F(RegionTool, TheCopyCommandPushesTheToolOverTheCurrentToolWithItsStatus)
     EXPECT_EQ(host.GetStatusField(1), "Create Region to Copy");
     // Escape gives up and drops the region tool.
     view->GetCanvas()->SetFocus();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_NE(view->GetCurrentModeKind(), ModeKind::CopyMarquee);
 }
 

@@ -121,11 +121,9 @@ protected:
         static const std::string shifted = "()*^";
         for (const char key : value)
         {
-            simulator.Char(key, shifted.find(key) != std::string::npos ? wxMOD_SHIFT : wxMOD_NONE);
-            Settle();
+            TypeKey(simulator, key, shifted.find(key) != std::string::npos ? wxMOD_SHIFT : wxMOD_NONE);
         }
-        simulator.Char(WXK_RETURN);
-        Settle();
+        TypeKey(simulator, WXK_RETURN);
         view->PaintNow();
         Settle();
     }
@@ -227,8 +225,7 @@ protected:
         const wxRect box = control->GetScreenRect();
         MovePointer(simulator, wxPoint(box.x + std::min(8, box.width / 2), box.y + box.height / 2));
         Settle();
-        simulator.MouseClick();
-        Settle();
+        ClickButton(simulator);
     }
     // The middle of the constraint's value box on the canvas.
     wxPoint ValueOf(const tqItemPtr& constraint)
@@ -400,8 +397,7 @@ TEST_F(ResolveConflict, LocksTheFrameAndTheVariablesWhileItRuns)
     // Escape on the canvas discards the addition.
     view->GetCanvas()->SetFocus();
     Settle();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
     EXPECT_EQ(host.conflictResolution, (std::vector<bool>{true, false}));
     EXPECT_EQ(host.NotificationsTo("wxID_PANEL_VARIABLES_AUI"),
@@ -428,7 +424,10 @@ TEST_F(ResolveConflict, EndsCleanlyByEveryButtonManyTimes)
             Dialog()->Raise();
             Dialog()->SetFocus();
             Settle();
+            // The dialog's window takes the key before the program sees it:
+            // the tool's end is what there is to wait for.
             simulator.Char(WXK_ESCAPE);
+            SettleUntil([&] { return view->GetCurrentModeKind() == ModeKind::Select; }, std::chrono::seconds(10));
             Settle();
         }
         else
@@ -663,8 +662,7 @@ TEST_P(ResolveConflictKinds, OffersTheChoicesTheAddedConstraintAllowsAndEscapeDi
 
     view->GetCanvas()->SetFocus();
     Settle();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_EQ(view->GetCurrentModeKind(), ModeKind::Select);
     EXPECT_EQ(Figure(), before);
 }

@@ -64,15 +64,13 @@ protected:
     }
     void Hold(int key)
     {
-        simulator.KeyDown(key);
+        HoldKey(simulator, key);
         heldKeys.push_back(key);
-        Settle();
     }
     void Let(int key)
     {
-        simulator.KeyUp(key);
+        LetGoOfKey(simulator, key);
         std::erase(heldKeys, key);
-        Settle();
     }
     void Select(const std::vector<tqItemWeakPtr>& items)
     {
@@ -491,8 +489,7 @@ protected:
     std::wstring typed;
     void Type(int key)
     {
-        simulator.Char(key);
-        Settle();
+        TypeKey(simulator, key);
     }
     tqItemPtr distance;
 };

@@ -39,8 +39,7 @@ protected:
         ASSERT_EQ(ItemsOf<tqPolygon>().size(), 1u);
         view->GetCanvas()->SetFocus();
         Settle();
-        simulator.Char(WXK_ESCAPE);
-        Settle();
+        TypeKey(simulator, WXK_ESCAPE);
         ASSERT_TRUE(dynamic_cast<tqDrawView::SelectMode*>(view->GetCurrentMode().get()));
     }
 };

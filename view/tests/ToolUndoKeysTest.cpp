@@ -74,8 +74,7 @@ protected:
     {
         MovePointer(simulator, view->GetCanvas()->ClientToScreen(at));
         Settle();
-        simulator.MouseClick();
-        Settle();
+        ClickButton(simulator);
     }
     void MoveTo(const wxPoint& at)
     {

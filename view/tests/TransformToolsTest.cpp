@@ -130,8 +130,7 @@ TEST_P(TransformToolCommand, TakesTheSelectionClearsItAndGoesOverTheCurrentTool)
     // Escape ends the tool without a step: it changed nothing.
     view->GetCanvas()->SetFocus();
     Settle();
-    simulator.Char(WXK_ESCAPE);
-    Settle();
+    TypeKey(simulator, WXK_ESCAPE);
     EXPECT_NE(view->GetCurrentModeKind(), tool.kind);
     EXPECT_TRUE(Steps().empty());
     EXPECT_TRUE(ItemsOf<tqTransform>().empty());

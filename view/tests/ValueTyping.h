@@ -12,10 +12,9 @@ inline void TypeIntoValue(tqDrawView& view, wxUIActionSimulator& simulator, int 
     view.FocusCanvas();
     view.PaintNow();
     Settle();
-    simulator.Char(key);
-    Settle();
+    TypeKey(simulator, key);
     view.PaintNow();
     if (key != WXK_ESCAPE)
-        simulator.Char(WXK_RETURN);
+        TypeKey(simulator, WXK_RETURN);
     Settle();
 }

@@ -109,8 +109,7 @@ void PressOnCanvas(tqDrawView& view, int key, int modifiers)
     view.FocusCanvas();
     Settle();
     wxUIActionSimulator simulator;
-    simulator.Char(key, modifiers);
-    Settle();
+    TypeKey(simulator, key, modifiers);
 }
 
 void TypeThenEnter(wxWindow* control, const std::string& text)
@@ -119,12 +118,8 @@ void TypeThenEnter(wxWindow* control, const std::string& text)
     Settle();
     wxUIActionSimulator simulator;
     for (const char c : text)
-    {
-        simulator.Char(c);
-        Settle();
-    }
-    simulator.Char(WXK_RETURN);
-    Settle();
+        TypeKey(simulator, c);
+    TypeKey(simulator, WXK_RETURN);
 }
 
 TestMode* ViewFixture::PushTestMode(int kind)
@@ -230,18 +225,18 @@ bool HasBlackSquareAt(const wxImage& capture, const wxPoint& centre)
 HeldModifiers::HeldModifiers(int modifiers) : modifiers(modifiers)
 {
     if (modifiers & wxMOD_CONTROL)
-        simulator.KeyDown(WXK_CONTROL);
+        HoldKey(simulator, WXK_CONTROL);
     if (modifiers & wxMOD_ALT)
-        simulator.KeyDown(WXK_ALT);
+        HoldKey(simulator, WXK_ALT);
     Settle();
 }
 
 HeldModifiers::~HeldModifiers()
 {
     if (modifiers & wxMOD_ALT)
-        simulator.KeyUp(WXK_ALT);
+        LetGoOfKey(simulator, WXK_ALT);
     if (modifiers & wxMOD_CONTROL)
-        simulator.KeyUp(WXK_CONTROL);
+        LetGoOfKey(simulator, WXK_CONTROL);
     Settle();
 }
 

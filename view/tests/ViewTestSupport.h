@@ -4,11 +4,12 @@
 #include "view/core/tqDrawView.h"
 #include "view/core/tqDrawViewMode.h"
 #include "view/tests/ViewTestHost.h"
+#include "widgets/tests/SimulatedKeys.h"
+#include "widgets/tests/SimulatedPointer.h"
 #include "widgets/tests/ToolkitSettle.h"
 
 #include <gtest/gtest.h>
 #include <wx/docview.h>
-#include <wx/eventfilter.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
@@ -100,70 +101,6 @@ wxImage PaintIntoBitmap(tqDrawView& view, const std::function<void(bzDC&)>& pain
 void HideName(tqDoc& doc, const tqItemPtr& point);
 // Registers the image formats, as the shell does at start-up.
 void RegisterImageFormats();
-// The simulator sends the pointer's moves and buttons on a connection of
-// its own, which the X server may read after a later request of the
-// toolkit's, so a settle alone need not see them: each step waits until the
-// program has handled the mouse event it makes (a motion to the place, the
-// press or the release), then lets the toolkit do what that asked for.
-class SeenMouseEvents : public wxEventFilter
-{
-public:
-    SeenMouseEvents() { wxEvtHandler::AddFilter(this); }
-    ~SeenMouseEvents() override { wxEvtHandler::RemoveFilter(this); }
-    int FilterEvent(wxEvent& event) override
-    {
-        if (auto* mouse = dynamic_cast<wxMouseEvent*>(&event))
-            if (auto* window = dynamic_cast<wxWindow*>(mouse->GetEventObject()))
-            {
-                types.push_back(mouse->GetEventType());
-                if (mouse->GetEventType() == wxEVT_MOTION)
-                    lastMotion = window->ClientToScreen(mouse->GetPosition());
-            }
-        return Event_Skip;
-    }
-    bool Saw(std::initializer_list<wxEventType> wanted) const
-    {
-        for (wxEventType type : types)
-            for (wxEventType one : wanted)
-                if (type == one)
-                    return true;
-        return false;
-    }
-    std::vector<wxEventType> types;
-    wxPoint lastMotion{-1, -1};
-};
-inline void MovePointer(wxUIActionSimulator& simulator, const wxPoint& screen)
-{
-    SeenMouseEvents seen;
-    simulator.MouseMove(screen);
-    // Over no window of the program the motion reaches none: the server's
-    // report of the pointer's place is all there is to wait for.
-    Settle([&] { return seen.lastMotion == screen; }, 200) ||
-        Settle([&] { return wxGetMouseState().GetPosition() == screen; }, 100);
-    Settle();
-}
-inline void PressButton(wxUIActionSimulator& simulator, int button = wxMOUSE_BTN_LEFT)
-{
-    SeenMouseEvents seen;
-    simulator.MouseDown(button);
-    if (button == wxMOUSE_BTN_RIGHT)
-        Settle([&] { return seen.Saw({wxEVT_RIGHT_DOWN, wxEVT_RIGHT_DCLICK}); }, 200);
-    else if (button == wxMOUSE_BTN_MIDDLE)
-        Settle([&] { return seen.Saw({wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_DCLICK}); }, 200);
-    else
-        Settle([&] { return seen.Saw({wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK}); }, 200);
-    Settle();
-}
-inline void ReleaseButton(wxUIActionSimulator& simulator, int button = wxMOUSE_BTN_LEFT)
-{
-    SeenMouseEvents seen;
-    simulator.MouseUp(button);
-    const wxEventType up = button == wxMOUSE_BTN_RIGHT    ? wxEVT_RIGHT_UP
-                           : button == wxMOUSE_BTN_MIDDLE ? wxEVT_MIDDLE_UP
-                                                          : wxEVT_LEFT_UP;
-    Settle([&] { return seen.Saw({up}); }, 200);
-    Settle();
-}
 // Types the text into the control on the real keyboard, then Enter.
 void TypeThenEnter(wxWindow* control, const std::string& text);
 // Presses the key with the modifiers on the real keyboard, the view's canvas

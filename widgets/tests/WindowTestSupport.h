@@ -8,6 +8,7 @@
 // The X headers' macros clash with the test framework's names: include
 // this after it.
 #include "widgets/tests/RootCapture.h"
+#include "widgets/tests/SimulatedPointer.h"
 #include "widgets/tests/ToolkitSettle.h"
 
 #include <wx/app.h>
@@ -77,27 +78,36 @@ public:
     {
         const bool wasInside = inside;
         inside = wxRect(window->GetClientSize()).Contains(point);
+        const bool moves = point != at;
         at = point;
         const int before = seen;
-        simulator.MouseMove(window->ClientToScreen(point));
+        const wxPoint screen = window->ClientToScreen(point);
+        simulator.MouseMove(screen);
         if (wasInside == inside)
         {
+            // The server's report of the pointer comes after the motion's
+            // event.
+            if (moves)
+                SettleUntil([&] { return wxGetMouseState().GetPosition() == screen; }, Bound);
             Settle();
             return;
         }
-        Expect(before, inside ? wxEVT_ENTER_WINDOW : wxEVT_LEAVE_WINDOW);
+        Expect(before, inside ? wxEVT_ENTER_WINDOW : wxEVT_LEAVE_WINDOW,
+               [screen] { return wxGetMouseState().GetPosition() == screen; });
     }
     void Down(int button = wxMOUSE_BTN_LEFT)
     {
         const int before = seen;
         simulator.MouseDown(button);
-        Expect(before, button == wxMOUSE_BTN_LEFT ? wxEVT_LEFT_DOWN : wxEVT_RIGHT_DOWN);
+        Expect(before, button == wxMOUSE_BTN_LEFT ? wxEVT_LEFT_DOWN : wxEVT_RIGHT_DOWN,
+               [button] { return pointer_detail::IsDown(wxGetMouseState(), button); });
     }
     void Up(int button = wxMOUSE_BTN_LEFT)
     {
         const int before = seen;
         simulator.MouseUp(button);
-        Expect(before, button == wxMOUSE_BTN_LEFT ? wxEVT_LEFT_UP : wxEVT_RIGHT_UP);
+        Expect(before, button == wxMOUSE_BTN_LEFT ? wxEVT_LEFT_UP : wxEVT_RIGHT_UP,
+               [button] { return !pointer_detail::IsDown(wxGetMouseState(), button); });
     }
     void Click(const wxPoint& point, int button = wxMOUSE_BTN_LEFT)
     {
@@ -121,9 +131,18 @@ private:
         event.Skip();
     }
 
-    void Expect(int before, wxEventType type)
+    // On a loaded machine the simulated event comes late, and one posted
+    // before it would reach the window twice: an event is posted only once
+    // the X server has taken the step (its report, a round trip on the
+    // toolkit's connection, comes after the step's events) and the window
+    // still saw none. The bound is only for input that never arrives.
+    static constexpr std::chrono::seconds Bound{10};
+
+    void Expect(int before, wxEventType type, const std::function<bool()>& taken)
     {
-        if (Settle([&] { return seen > before; }))
+        SettleUntil([&] { return seen > before || taken(); }, Bound);
+        Settle();
+        if (seen > before)
             return;
         ++posted;
         wxMouseEvent event(type);
@@ -135,7 +154,7 @@ private:
 
     wxWindow* window;
     wxUIActionSimulator simulator;
-    wxPoint at;
+    wxPoint at{-1, -1};
     bool inside = false;
     int seen = 0;
 };

@@ -120,6 +120,11 @@ protected:
         editor->GetTextCtrl()->SetFocus();
         wxTheApp->Yield(true);
     }
+    // The keys reach the control late on a loaded machine, and text put in
+    // before they come would be typed twice: the bound is for keys that
+    // never arrive.
+    static constexpr std::chrono::seconds KeyBound{10};
+
     // Types the text, or puts it in as typing would when no key arrives.
     void Type(const wxString& text)
     {
@@ -127,7 +132,7 @@ protected:
         const wxString expected = control->GetValue() + text;
         wxUIActionSimulator keyboard;
         keyboard.Text(text.utf8_str());
-        SettleUntil([&] { return control->GetValue() == expected; }, std::chrono::milliseconds(500));
+        SettleUntil([&] { return control->GetValue() == expected; }, KeyBound);
         if (control->GetValue() != expected)
             control->AppendText(text);
     }
@@ -137,7 +142,7 @@ protected:
         control->SelectAll();
         wxUIActionSimulator keyboard;
         keyboard.Char(WXK_BACK);
-        SettleUntil([&] { return control->GetValue().empty(); }, std::chrono::milliseconds(500));
+        SettleUntil([&] { return control->GetValue().empty(); }, KeyBound);
         if (!control->GetValue().empty())
             control->Clear();
     }
@@ -160,7 +165,7 @@ TEST_F(TypedTextEditInPlace, EscapeEndsWithTwentySevenAndNoToolkitComplaint)
     Type("12");
     wxUIActionSimulator keyboard;
     keyboard.Char(WXK_ESCAPE);
-    SettleUntil([&] { return !callback->keys.empty(); }, std::chrono::milliseconds(500));
+    SettleUntil([&] { return !callback->keys.empty(); }, KeyBound);
     if (callback->keys.empty())
         Press(WXK_ESCAPE);
     EXPECT_EQ(callback->keys, std::vector<int>{27});
