@@ -9,6 +9,7 @@
 #include "document/variables/tqVariable.h"
 #include "fileformat/tqDocIO.h"
 #include "geometry/engine/EngineFacade.h"
+#include "view/core/tqDrawView.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -302,6 +303,10 @@ protected:
 
 TEST_P(TypedValueHistory, UndoAndRedoGiveTheSavedTextsBeforeAndAfter)
 {
+    // Shown once: the first display starts the history afresh.
+    auto* view = dynamic_cast<tqDrawView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    view->PaintNow();
     auto* history = document->GetCommandProcessor();
     const size_t before = Steps();
     const std::string start = Saved();
@@ -313,6 +318,12 @@ TEST_P(TypedValueHistory, UndoAndRedoGiveTheSavedTextsBeforeAndAfter)
     auto* steps = dynamic_cast<tqDocXmlCommandProcessor*>(history);
     ASSERT_NE(steps, nullptr);
     EXPECT_TRUE(steps->HasPending());
+    // The paint that shows the value, and the axes' flag that every paint
+    // of the figure makes sure of, leave the snapshot to be written.
+    view->PaintNow();
+    view->SyncAxesFlag();
+    EXPECT_TRUE(steps->HasPending());
+    EXPECT_EQ(Saved(), typed);
     if (GetParam() == WrittenBy::Idle)
     {
         wxTheApp->ProcessPendingEvents();
