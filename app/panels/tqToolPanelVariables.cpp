@@ -461,6 +461,9 @@ void tqToolPanelVariables::ApplyTyped(wxTextCtrl* field, const wxString& label, 
     RefreshControls();
     Push();
     step.unchanged = false;
+    // The figure of a typed value is drawn before the whole document is
+    // written into the history.
+    step.snapshotLater = true;
 }
 
 void tqToolPanelVariables::ApplyValue()

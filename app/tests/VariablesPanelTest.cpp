@@ -4,15 +4,20 @@
 #include "app/tests/SteppedClock.h"
 #include "document/core/tqDoc.h"
 #include "document/undo/tqDocUndo.h"
+#include "document/undo/tqDocXmlCommandProcessor.h"
 #include "document/variables/tqFunctionVariable.h"
 #include "document/variables/tqVariable.h"
+#include "fileformat/tqDocIO.h"
 #include "geometry/engine/EngineFacade.h"
+#include "view/core/tqDrawView.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
+#include <wx/app.h>
 #include <wx/cmdproc.h>
 #include <wx/listctrl.h>
+#include <wx/mstream.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -271,6 +276,86 @@ TEST_F(VariablesPane, EndThenUndoBringsTheValueBack)
     EXPECT_DOUBLE_EQ(Value(), 0);
     EXPECT_EQ(LastStep(), "Set Variable Value");
 }
+
+// When the snapshot of a typed value, stored to be written later, is
+// written: when the toolkit is idle, when the next step begins, or when the
+// history is asked to undo before either.
+enum class WrittenBy
+{
+    Idle,
+    NextStep,
+    Undo
+};
+
+class TypedValueHistory : public VariablesPane, public testing::WithParamInterface<WrittenBy>
+{
+protected:
+    // The document as saved (compressed, so equal bytes are equal texts).
+    std::string Saved()
+    {
+        wxMemoryOutputStream stream;
+        EXPECT_TRUE(tqDocIO::SaveDocument(*document, stream, true));
+        std::string text(stream.GetLength(), '\0');
+        stream.CopyTo(text.data(), text.size());
+        return text;
+    }
+};
+
+TEST_P(TypedValueHistory, UndoAndRedoGiveTheSavedTextsBeforeAndAfter)
+{
+    // Shown once: the first display starts the history afresh.
+    auto* view = dynamic_cast<tqDrawView*>(document->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    view->PaintNow();
+    auto* history = document->GetCommandProcessor();
+    const size_t before = Steps();
+    const std::string start = Saved();
+    Type("wxID_PVD_VALUE", "7");
+    EXPECT_EQ(Steps(), before + 1);
+    EXPECT_EQ(LastStep(), "Set Variable Value");
+    const std::string typed = Saved();
+    std::string last = typed;
+    auto* steps = dynamic_cast<tqDocXmlCommandProcessor*>(history);
+    ASSERT_NE(steps, nullptr);
+    EXPECT_TRUE(steps->HasPending());
+    // The paint that shows the value, and the axes' flag that every paint
+    // of the figure makes sure of, leave the snapshot to be written.
+    view->PaintNow();
+    view->SyncAxesFlag();
+    EXPECT_TRUE(steps->HasPending());
+    EXPECT_EQ(Saved(), typed);
+    if (GetParam() == WrittenBy::Idle)
+    {
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_FALSE(steps->HasPending());
+    }
+    if (GetParam() == WrittenBy::NextStep)
+    {
+        Type("wxID_PVD_VALUE", "9");
+        last = Saved();
+        ASSERT_TRUE(history->Undo());
+        EXPECT_EQ(Saved(), typed);
+        EXPECT_DOUBLE_EQ(Value(), 7);
+    }
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(Saved(), start);
+    EXPECT_DOUBLE_EQ(Value(), 3);
+    ASSERT_TRUE(history->Redo());
+    EXPECT_EQ(Saved(), typed);
+    EXPECT_DOUBLE_EQ(Value(), 7);
+    if (GetParam() == WrittenBy::NextStep)
+    {
+        ASSERT_TRUE(history->Redo());
+        EXPECT_EQ(Saved(), last);
+    }
+    // What idle time writes after all this changes nothing.
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(Saved(), GetParam() == WrittenBy::NextStep ? typed : start);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedValueHistory,
+                         testing::Values(WrittenBy::Idle, WrittenBy::NextStep, WrittenBy::Undo));
 
 TEST_F(VariablesPane, LockingIsAStepOfItsName)
 {

@@ -387,7 +387,11 @@ public:
     // Edit steps and undo; only tqDocUndo opens and closes steps. A label
     // to be translated is translated when the step is the outermost one.
     void BeginEditStep(const wxString& label, bool translate = false);
-    void EndEditStep(bool unchanged);
+    // A changed step that is no record of added items stores its snapshot
+    // at once, or, with later, once the toolkit is idle (see tqDocUndo).
+    void EndEditStep(bool unchanged, bool later = false);
+    // Writes the snapshot of the last step when it is still to be written.
+    void WritePendingSnapshot();
     // The step in progress is to be rolled back when it closes, leaving the
     // modified flag as the step found it.
     void FailEditStep() { editStepFailed = true; }
@@ -1194,8 +1198,9 @@ private:
     void DeleteItemManagers();
     // Writes the whole document into a new command labelled with the step
     // and stores it; a snapshot not written completely, or one the history
-    // cannot take, is dropped.
-    void RecordSnapshot();
+    // cannot take, is dropped. Later, it is stored at once and written
+    // when the toolkit is idle.
+    void RecordSnapshot(bool later = false);
     // Stores the open step as the items it added when it only added free
     // points and segments and left the rest as it found it; false when it
     // is to be a snapshot.

@@ -35,6 +35,8 @@ void tqDoc::BeginEditStep(const wxString& label, bool translate)
 {
     if (editStepDepth == 0)
     {
+        // The step changes what the last one's snapshot is to hold.
+        WritePendingSnapshot();
         editStepLabel = translate ? wxGetTranslation(label) : label;
         modifiedAtStepStart = IsModified();
         if (!initialSnapshotTaken)
@@ -58,7 +60,7 @@ void tqDoc::BeginEditStep(const wxString& label, bool translate)
     ++editStepDepth;
 }
 
-void tqDoc::EndEditStep(bool unchanged)
+void tqDoc::EndEditStep(bool unchanged, bool later)
 {
     if (editStepDepth <= 0)
         return;
@@ -75,7 +77,7 @@ void tqDoc::EndEditStep(bool unchanged)
         return;
     }
     if (!unchanged && !RecordAddedItems())
-        RecordSnapshot();
+        RecordSnapshot(later);
     addedItems.Close();
 }
 
@@ -163,18 +165,36 @@ void tqDoc::AddedItemScope::Added(tqDocAddedItem entry)
     pending = std::move(entry);
 }
 
-void tqDoc::RecordSnapshot()
+void tqDoc::RecordSnapshot(bool later)
 {
     tqDocStorage* storage = tqDocStorage::Installed();
     if (storage == nullptr)
         return;
     auto command = std::make_unique<tqDocXmlCommand>(this, editStepLabel);
+    auto* history = dynamic_cast<tqDocXmlCommandProcessor*>(GetCommandProcessor());
+    if (later && history != nullptr)
+    {
+        if (history->GetEditMenu() == nullptr)
+            history->SetEditMenu(FindEditMenu());
+        history->StoreWrittenLater(command.release());
+        history->SetMenuStrings();
+        // The pending events are handled when the toolkit is idle, after
+        // it drew what the step changed.
+        CallAfter([this] { WritePendingSnapshot(); });
+        return;
+    }
     // A snapshot that was not written completely would be a broken undo
     // target; it is not kept.
     if (!storage->WriteSnapshot(*this, *command) || command->RawSize() == 0)
         return;
     if (StoreUndoCommand(command.get()))
         command.release();
+}
+
+void tqDoc::WritePendingSnapshot()
+{
+    if (auto* history = dynamic_cast<tqDocXmlCommandProcessor*>(GetCommandProcessor()))
+        history->WritePending();
 }
 
 bool tqDoc::StoreUndoCommand(tqDocXmlCommand* command)

@@ -100,6 +100,8 @@ void tqDoc::OnResultChanged(wxCommandEvent& event)
     auto* changed = dynamic_cast<tqResultChangedEvent*>(&event);
     if (!changed)
         return;
+    // The result changes what the last step's snapshot is to hold.
+    WritePendingSnapshot();
     // A partial result is only shown; a complete one is kept and reaches
     // the plots and tables.
     if (changed->GetState() == ResultComplete)

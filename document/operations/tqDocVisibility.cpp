@@ -51,11 +51,18 @@ namespace
 class HideAxesVisitor : public tqItemVisitor
 {
 public:
-    HideAxesVisitor(tqDoc* document, bool hide) : document(document), hide(hide) {}
-    using tqItemVisitor::Visit;
-    void Visit(tqLineAxis&, const tqItemWeakPtr& self) override
+    // Counting only, the axes are left as they are.
+    HideAxesVisitor(tqDoc* document, bool hide, bool counting = false)
+        : document(document), hide(hide), counting(counting)
     {
-        total += document->SetItemHidden(self, hide);
+    }
+    using tqItemVisitor::Visit;
+    void Visit(tqLineAxis& axis, const tqItemWeakPtr& self) override
+    {
+        if (counting)
+            total += axis.GetDisplayProperties().GetVisible(axis.GetCategory()) == hide ? 1 : 0;
+        else
+            total += document->SetItemHidden(self, hide);
     }
 
     int total = 0;
@@ -63,6 +70,7 @@ public:
 private:
     tqDoc* document;
     bool hide;
+    bool counting;
 };
 } // namespace
 
@@ -125,11 +133,18 @@ bool tqDoc::TogglePinned(const tqItemWeakPtr& item)
 
 int tqDoc::HideAxes(bool hide)
 {
+    // Every paint asks: the axes alone are walked, not the figure, and
+    // when they are as asked no step is opened, so that a paint leaves the
+    // last step's snapshot still to be written as it was.
+    HideAxesVisitor count(this, hide, true);
+    if (itemSet)
+        itemSet->AcceptAxes(count);
+    if (count.total == 0)
+        return 0;
     const bool modified = IsModified();
     // Never committed: an enclosing step records the change.
     tqDocUndo step(this, wxGetTranslation("Hide Axes"));
     HideAxesVisitor visitor(this, hide);
-    // Every paint asks: the axes alone are walked, not the figure.
     if (itemSet)
         itemSet->AcceptAxes(visitor);
     if (visitor.total > 0)

@@ -17,7 +17,7 @@ tqDocUndo::tqDocUndo(tqDoc* document, const wxString& untranslated, TranslateLab
 tqDocUndo::~tqDocUndo()
 {
     if (document != nullptr)
-        document->EndEditStep(unchanged);
+        document->EndEditStep(unchanged, snapshotLater);
 }
 
 void tqDocUndo::Abandon()

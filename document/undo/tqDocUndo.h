@@ -34,6 +34,11 @@ public:
     // The owner of the outermost step clears it once the operation changed
     // the document.
     bool unchanged = true;
+    // The owner of the outermost step sets it when the step is to be shown
+    // before its snapshot of the whole document is written: the snapshot
+    // is written once the toolkit is idle, or before anything else touches
+    // the history or the document's steps.
+    bool snapshotLater = false;
 };
 
 // A step whose life follows the objects that hold it.

@@ -1,6 +1,8 @@
 #include "document/undo/tqDocXmlCommandProcessor.h"
 
 #include "document/undo/tqDocAddedItems.h"
+#include "document/undo/tqDocStorage.h"
+#include "document/undo/tqDocXmlCommand.h"
 
 #include <vector>
 
@@ -40,13 +42,54 @@ bool tqDocXmlCommandProcessor::RestoreStateAt(wxList::compatibility_iterator nod
     return true;
 }
 
+void tqDocXmlCommandProcessor::StoreWrittenLater(tqDocXmlCommand* command)
+{
+    Store(command);
+    pending = command;
+}
+
+void tqDocXmlCommandProcessor::WritePending()
+{
+    tqDocXmlCommand* const command = pending;
+    if (command == nullptr)
+        return;
+    pending = nullptr;
+    tqDocStorage* storage = tqDocStorage::Installed();
+    if (command->GetDocument() != nullptr && storage != nullptr &&
+        storage->WriteSnapshot(*command->GetDocument(), *command) && command->RawSize() != 0)
+        return;
+    // Nothing can be stored after it while it waits: it is the last one.
+    wxList::compatibility_iterator node = m_commands.Find(command);
+    if (!node)
+        return;
+    if (m_currentCommand == node)
+        m_currentCommand = node->GetPrevious();
+    m_commands.Erase(node);
+    delete command;
+    SetMenuStrings();
+}
+
+void tqDocXmlCommandProcessor::Store(wxCommand* command)
+{
+    WritePending();
+    wxCommandProcessor::Store(command);
+}
+
+void tqDocXmlCommandProcessor::ClearCommands()
+{
+    pending = nullptr;
+    wxCommandProcessor::ClearCommands();
+}
+
 bool tqDocXmlCommandProcessor::RestoreCurrentState()
 {
+    WritePending();
     return !m_commands.IsEmpty() && m_currentCommand && RestoreStateAt(m_currentCommand);
 }
 
 bool tqDocXmlCommandProcessor::Undo()
 {
+    WritePending();
     wxCommand* const previous = GetPreviousCommand();
     if (previous == nullptr || !previous->CanUndo())
         return false;
@@ -69,6 +112,7 @@ bool tqDocXmlCommandProcessor::CanUndo() const
 
 bool tqDocXmlCommandProcessor::Redo()
 {
+    WritePending();
     if (wxCommandProcessor::Redo())
         return true;
     // Added items run again only in part leave the state before them,

@@ -2,6 +2,8 @@
 
 #include <wx/cmdproc.h>
 
+class tqDocXmlCommand;
+
 // A document's undo history, with no limit on the number of its steps. Most
 // commands are whole-document snapshots of the state after their step; a
 // step that only added free points and segments is a command of its own
@@ -20,6 +22,19 @@ public:
     bool Undo() override;
     bool CanUndo() const override;
     bool Redo() override;
+    void Store(wxCommand* command) override;
+    void ClearCommands() override;
+
+    // Stores a snapshot command whose text is written later, by
+    // WritePending, so that the step it closes is shown before the whole
+    // document is written out. The document must stay as the step left it
+    // until then: every later step, undo, redo or restore writes it first.
+    void StoreWrittenLater(tqDocXmlCommand* command);
+    // Writes the snapshot stored to be written later, if any, from the
+    // document as it is now; one that cannot be written leaves the history,
+    // as a snapshot not written completely is never kept.
+    void WritePending();
+    bool HasPending() const { return pending != nullptr; }
 
     // Brings the document into the state after the current command, as
     // when a failed step is rolled back; false when there is none or it
@@ -27,6 +42,7 @@ public:
     bool RestoreCurrentState();
 
 private:
+    tqDocXmlCommand* pending = nullptr;
     // Restores the state after the command of the node: the latest snapshot
     // at or before it, then the added items of every step after that one.
     bool RestoreStateAt(wxList::compatibility_iterator node);

@@ -7,7 +7,10 @@
 #include "fileformat/tests/EditedFigures.h"
 
 #include "algebra/expr/SymExpression.h"
+#include "document/items/tqPlotBox.h"
+#include "document/items/tqTableBox.h"
 #include "document/items/tqText.h"
+#include "document/results/tqItemSymbolicResult.h"
 #include "geometry/constructions/construction_list.h"
 #include "geometry/engine/SymGSegment.h"
 #include "geometry/solver/constraint_engine.h"
@@ -133,6 +136,81 @@ void MixedFigure(Steps& step)
     step([&] { points.push_back(step.Point(2, -2)); });
 }
 
+// The variable a set to a new value, as the Variables pane sets it.
+void SetA(tqDoc& document, double value)
+{
+    tqVariable* a = document.GetVariables().GetVariableRef(L"a");
+    ASSERT_NE(a, nullptr);
+    a->SetValue(SymScalar(ZRReal(value)));
+    document.GetVariables().UpdateVariable(L"a");
+}
+
+// Pairs of free points joined by segments, one more pair held at the
+// distance of the variable a, the graph of a x^2, a measure of the
+// distance from the first point to the held pair's second, and a plot and
+// a table of it over a; then new values of
+// a, each a step of its own. The pairs in front of the held pair stay
+// where they are; the rest of the plan is evaluated again.
+void HeldPairGraphAndBoxesOfAVariable(Steps& step)
+{
+    step(
+        [&]
+        {
+            tqVariable a(ZRName::FromText(L"a"), SymScalar(ZRReal(2)), false);
+            a.SetBounds(ZRReal(0), ZRReal(10));
+            step.document.GetVariables().Variables().insert_or_assign(L"a", a);
+            step.document.ApplyVariablesAndFunctions();
+        });
+    std::vector<tqItemPtr> points;
+    step(
+        [&]
+        {
+            for (int i = 0; i < 8; ++i)
+                points.push_back(step.Point(i % 2 == 0 ? 0 : 1, i));
+            for (size_t i = 0; i + 1 < points.size(); i += 2)
+                step.document.AddLineSegment(points[i], points[i + 1]);
+        });
+    tqItemPtr measure;
+    step(
+        [&]
+        {
+            points.push_back(step.Point(4, 0));
+            points.push_back(step.Point(6, 0));
+            step.document.AddLineSegment(points[8], points[9]);
+            step.document.AddDistanceConstraint(points[8], points[9], Value(L"a"));
+        });
+    step(
+        [&]
+        {
+            const SymScalar x(std::wstring(L"x"), ZRReal(0));
+            const SymScalar a(std::wstring(L"a"), ZRReal(2));
+            step.document.AddFunction(x, a * x * x, x, 0, ZRReal(-3), ZRReal(3));
+        });
+    step([&] { measure = Measure(step.document, points[0], points[9]); });
+    step(
+        [&]
+        {
+            const auto* named = dynamic_cast<const tqItemSymbolicResult*>(measure.get());
+            ASSERT_NE(named, nullptr);
+            tqResult result;
+            ASSERT_TRUE(step.document.FindMeasurementResult(named->GetResultName(), result));
+            tqVariable a;
+            ASSERT_TRUE(step.document.GetVariables().GetVariable(L"a", a));
+            auto plot = std::make_shared<tqPlotData>();
+            plot->SetVariable(a);
+            plot->AddResult(result);
+            step.document.AddPlotBox(wxRect2DDouble(10, 10, 200, 100), plot);
+            auto table = std::make_shared<tqTableData>();
+            table->SetVariable(a);
+            table->AddResult(result);
+            step.document.AddTableBox(wxRect2DDouble(10, 150, 200, 100), table);
+        });
+    for (const double value : {2.5, 1.0, 3.25, 0.5})
+        step([&] { SetA(step.document, value); });
+    step([&] { points.push_back(step.Point(-2, -2)); });
+    step([&] { SetA(step.document, 4); });
+}
+
 std::vector<FigureCase> Figures()
 {
     std::vector<FigureCase> figures = {
@@ -141,6 +219,7 @@ std::vector<FigureCase> Figures()
         {"MixedFigure", MixedFigure},
         {"ChainBuiltStepByStep", ChainBuiltStepByStep},
         {"ChainWithAConstraint", ChainWithAConstraint},
+        {"HeldPairGraphAndBoxesOfAVariable", HeldPairGraphAndBoxesOfAVariable},
     };
     // Relations, transformations, curves, expressions, mechanics.
     const std::vector<FigureCase>& edited = EditedFigures();

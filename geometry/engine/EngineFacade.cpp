@@ -317,7 +317,13 @@ void EngineFacade::PublishVariableValues()
 void EngineFacade::SetVariables(const std::vector<SymScalar>& table)
 {
     AssignVariables(table);
+    // New values alone, with the locks and bindings as they were, leave the
+    // plan as it is: its steps in front of the first one that reads a
+    // variable keep their places.
+    engine.set_values_changed_only(!variables_changed && !bindings_stale && !engine.is_saved() &&
+                                   !engine.is_dirty());
     ResolveConstraints(true);
+    engine.set_values_changed_only(false);
     if (variable_change_handler)
         variable_change_handler->OnVariablesChanged(ZRVariableChangeHandler::ValuesReread);
 }

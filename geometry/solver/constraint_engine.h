@@ -128,6 +128,14 @@ public:
     // Whether update may evaluate only the changed steps (true at
     // construction); with it off every update evaluates the whole plan.
     void set_partial_passes(bool value);
+    // While set, the next updates follow a change of variable values and
+    // nothing else: with partial passes, a plan evaluated whole with exact
+    // values before keeps the steps in front of the first one that could
+    // read a variable (those of free points, segments and incidences, as
+    // the last pass left them), and only the steps from there on are
+    // evaluated again, with the record taken back to where that step found
+    // it. That is what a full pass gives.
+    void set_values_changed_only(bool value) { values_changed_only = value; }
     // Whether the solve of a figure of points, segments and incidences
     // takes the ready objects newest first (false at construction: the
     // queue's order, last offered first within a ce type), so that the plan
@@ -512,6 +520,10 @@ private:
     // for; false, and nothing done, when the result could differ from a
     // full pass.
     bool evaluate_changed_steps();
+    // Evaluates the steps from the first one that could read a variable
+    // on (see set_values_changed_only); false, and nothing done, when the
+    // result could differ from a full pass.
+    bool evaluate_steps_reading_values();
     // The steps of the current plan that the last pass does not vouch for,
     // in plan order; false when a full pass is needed. When steps at the end
     // of the last pass that wrote into the record are gone from the plan,
@@ -534,6 +546,7 @@ private:
     void forget_pass();
     evaluated_pass last_pass;
     bool partial_passes = true;
+    bool values_changed_only = false;
     bool making_order = false;
     // Whether this solve takes the ready objects in the order of making.
     bool in_making_order = false;

@@ -339,6 +339,61 @@ bool constraint_engine::evaluate_changed_steps()
     return true;
 }
 
+bool constraint_engine::evaluate_steps_reading_values()
+{
+    // What was written into the record since the pass (the names and facts
+    // of the exact values asked for since) is taken back with what the
+    // steps evaluated again wrote, as a full pass starts a fresh record.
+    if (!partial_passes || !last_pass.valid || !formulas || formulas->DrawingOnly() ||
+        last_pass.plan != current_plan.get() || last_pass.plan_count != current_plan->Count() || last_pass.plan_back != current_plan->Back())
+        return false;
+    const std::vector<construction*> steps = current_plan->steps();
+    const std::vector<evaluated_step>& before = last_pass.steps;
+    if (before.size() != steps.size())
+        return false;
+    // The steps in front are those of free points, segments and their
+    // incidences: each reads only its givens, themselves placed in front,
+    // and a free point its drawn place and the reference point; none reads
+    // a variable. As long as every one of them is where the last pass left
+    // it, a full pass gives them, and the record, what that pass gave.
+    size_t first = 0;
+    for (; first < steps.size(); ++first)
+    {
+        construction* step = steps[first];
+        gobject* target = step->target();
+        const evaluated_step& old = before[first];
+        if (old.step != step || as_gobject(old.target) != target)
+            return false;
+        if (!old.keeps || !step->keeps_to_its_givens() || !is_plain_object(target) || !old.defined ||
+            old.flagged || old.unmet)
+            break;
+        if (!target->is_defined() || !same_place(target->get_point(), old.point) ||
+            !same_line(target->get_line(), old.line))
+            return false;
+    }
+    // With nothing in front there is nothing to keep; with nothing behind,
+    // nothing read a variable and a pass over changed steps decides.
+    if (first == 0 || first == steps.size())
+        return false;
+    for (size_t i = first; i < steps.size(); ++i)
+        if (before[i].step != steps[i] || as_gobject(before[i].target) != steps[i]->target())
+            return false;
+    if (!formulas->TakeBackTo(before[first].record_before))
+        return false;
+    std::vector<bool> changed(steps.size(), false);
+    std::fill(changed.begin() + static_cast<std::ptrdiff_t>(first), changed.end(), true);
+    // As the full pass does, every step is reset and the steps evaluated
+    // again start their pass unmarked.
+    current_plan->reset_all();
+    for (size_t i = first; i < steps.size(); ++i)
+        steps[i]->target()->clear_flag(gobject::SymbolicPassFlag);
+    exact_owed = false;
+    evaluate_steps(steps, &changed);
+    for (gobject* object : object_list.live())
+        object->after_evaluation();
+    return true;
+}
+
 bool constraint_engine::evaluate_appended_steps()
 {
     const plan_growth_record grown = std::move(growth);

@@ -180,9 +180,20 @@ void tqDrawView::SyncAxesFlag()
     tqDoc* doc = GetDoc();
     if (!doc)
         return;
-    // Never committed: painting and activation record no step.
+    const bool hide = !m_axesProperties.GetVisible(11);
+    // Never committed: painting and activation record no step. The first
+    // one after the history was started afresh takes its starting
+    // snapshot; later ones leave the history as it is, so that the
+    // snapshot of a step still to be written is written as the step left
+    // the document: hiding the axes opens a step only when it changes them.
+    const wxCommandProcessor* history = doc->GetCommandProcessor();
+    if (history != nullptr && !history->GetCommands().IsEmpty())
+    {
+        doc->HideAxes(hide);
+        return;
+    }
     tqDocUndo step(doc, " ");
-    doc->HideAxes(!m_axesProperties.GetVisible(11));
+    doc->HideAxes(hide);
 }
 
 void tqDrawView::OnActivateView(bool activate, wxView*, wxView*)
