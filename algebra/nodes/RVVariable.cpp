@@ -165,6 +165,10 @@ void RVVariable::VisitChildren(SymScalarFunctional& walker)
 
 int RVVariable::CompareCanonical(const RValue& other) const
 {
+    // Terms that share a variable's node compare it with itself: no need
+    // to read the names.
+    if (&other == this)
+        return 0;
     if (other.TypeCode() != VariableTypeCode)
         return RValue::CompareCanonical(other);
     return name.Compare(static_cast<const RVVariable&>(other).name);

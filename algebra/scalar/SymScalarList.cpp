@@ -32,6 +32,108 @@ void FreeBlock(SymScalar* block, int32_t capacity)
 {
     SmallObjectPool::Free(block, sizeof(SymScalar) * static_cast<size_t>(capacity));
 }
+// The pointers a long sort orders and the other half of its merges. Each
+// thread keeps one block and hands it to one sort at a time; a sort reached
+// while another runs (a comparison that sorts) takes a block of its own.
+class SortScratch
+{
+public:
+    explicit SortScratch(int32_t count)
+    {
+        if (count == 0)
+            return;
+        const size_t needed = 2 * static_cast<size_t>(count);
+        Kept& kept = ThreadKept();
+        if (!kept.busy && needed <= KeptLimit)
+        {
+            if (kept.pointers.size() < needed)
+                kept.pointers.resize(needed);
+            kept.busy = true;
+            shared = &kept;
+            pointers = kept.pointers.data();
+        }
+        else
+        {
+            own.resize(needed);
+            pointers = own.data();
+        }
+        half = static_cast<size_t>(count);
+    }
+    ~SortScratch()
+    {
+        if (shared)
+            shared->busy = false;
+    }
+    SortScratch(const SortScratch&) = delete;
+    SortScratch& operator=(const SortScratch&) = delete;
+
+    SymScalar** Order() const { return pointers; }
+    SymScalar** Merged() const { return pointers + half; }
+
+private:
+    // Lists longer than this sort in a block of their own, so that one huge
+    // sum does not leave its scratch behind for the thread's lifetime.
+    static constexpr size_t KeptLimit = 1 << 16;
+    struct Kept
+    {
+        std::vector<SymScalar*> pointers;
+        bool busy = false;
+    };
+    static Kept& ThreadKept()
+    {
+        thread_local Kept kept;
+        return kept;
+    }
+
+    Kept* shared = nullptr;
+    std::vector<SymScalar*> own;
+    SymScalar** pointers = nullptr;
+    size_t half = 0;
+};
+
+// Sorts order[0, count) stably by before: runs of run elements by insertion,
+// then merges of neighbouring runs back and forth between order and merged
+// (which may be null when count <= run). Returns the array that holds the
+// result, order or merged.
+template <typename Before>
+SymScalar** SortStably(SymScalar** order, SymScalar** merged, int32_t count, int32_t run, const Before& before)
+{
+    for (int32_t first = 0; first < count; first += run)
+    {
+        const int32_t last = std::min(count, first + run);
+        for (int32_t position = first + 1; position < last; ++position)
+        {
+            SymScalar* element = order[position];
+            int32_t place = position;
+            for (; place > first && before(element, order[place - 1]); --place)
+                order[place] = order[place - 1];
+            order[place] = element;
+        }
+    }
+    SymScalar** from = order;
+    SymScalar** to = merged;
+    for (int32_t width = run; width < count; width *= 2)
+    {
+        for (int32_t first = 0; first < count; first += 2 * width)
+        {
+            const int32_t middle = std::min(count, first + width);
+            const int32_t last = std::min(count, first + 2 * width);
+            int32_t left = first;
+            int32_t right = middle;
+            int32_t out = first;
+            // An element of the right run goes first only when strictly
+            // before the left one, so equal elements keep their order.
+            while (left < middle && right < last)
+                to[out++] = before(from[right], from[left]) ? from[right++] : from[left++];
+            while (left < middle)
+                to[out++] = from[left++];
+            while (right < last)
+                to[out++] = from[right++];
+        }
+        std::swap(from, to);
+    }
+    return from;
+}
 } // namespace
 
 SymScalarList::SymScalarList() : elements(InlineSlots()) {}
@@ -392,46 +494,43 @@ void SymScalarList::Sort(const SymScalarComparison& comparison)
     if (IsSorted(comparison))
         return;
     // A stable sort of the element pointers, equal elements keeping their
-    // order: a merge sort for long lists, n log n comparisons whatever the
-    // order of the input (operand lists often arrive in patterns that defeat
-    // a quicksort's pivot). Most operand lists are short: their pointers and
-    // the handles on their way stay on the stack, and they are sorted by
-    // insertion, which needs no buffer. The handles are moved into place once
-    // instead of swapped by value.
+    // order: a merge sort of runs sorted by insertion, n log n comparisons
+    // whatever the order of the input (operand lists often arrive in patterns
+    // that defeat a quicksort's pivot). Most operand lists are short: their
+    // pointers stay on the stack and insertion alone sorts them. A longer
+    // list takes its pointers and the merge's second half from the thread's
+    // scratch, so sorting the lists of a large expression allocates once.
+    // The handles then follow the permutation's cycles: each is moved once,
+    // with no buffer of handles.
     constexpr int32_t StackCount = 16;
     SymScalar* orderOnStack[StackCount];
-    alignas(SymScalar) unsigned char movedOnStack[StackCount * sizeof(SymScalar)];
-    const bool onStack = count <= StackCount;
-    std::vector<SymScalar*> orderOnHeap(onStack ? 0 : size_t(count));
-    SymScalar** order = onStack ? orderOnStack : orderOnHeap.data();
+    SortScratch scratch(count <= StackCount ? 0 : count);
+    SymScalar** order = count <= StackCount ? orderOnStack : scratch.Order();
     for (int32_t position = 0; position < count; ++position)
         order[position] = Begin() + position;
     const auto before = [&comparison](const SymScalar* a, const SymScalar* b)
     { return a->CompareWith(*b, comparison) == 2; };
-    if (onStack)
+    order = SortStably(order, count <= StackCount ? nullptr : scratch.Merged(), count, StackCount, before);
+    SymScalar* const base = Begin();
+    for (int32_t start = 0; start < count; ++start)
     {
-        for (int32_t position = 1; position < count; ++position)
+        if (order[start] == base + start)
+            continue;
+        SymScalar held = std::move(base[start]);
+        int32_t place = start;
+        for (;;)
         {
-            SymScalar* element = order[position];
-            int32_t place = position;
-            for (; place > 0 && before(element, order[place - 1]); --place)
-                order[place] = order[place - 1];
-            order[place] = element;
+            const int32_t from = static_cast<int32_t>(order[place] - base);
+            order[place] = base + place;
+            if (from == start)
+            {
+                base[place] = std::move(held);
+                break;
+            }
+            base[place] = std::move(base[from]);
+            place = from;
         }
     }
-    else
-        std::stable_sort(order, order + count, before);
-    SymScalar* movedOnHeap = onStack ? nullptr : NewBlock(count);
-    SymScalar* moved = onStack ? reinterpret_cast<SymScalar*>(movedOnStack) : movedOnHeap;
-    for (int32_t position = 0; position < count; ++position)
-        ::new (moved + position) SymScalar(std::move(*order[position]));
-    for (int32_t position = 0; position < count; ++position)
-    {
-        Begin()[position] = std::move(moved[position]);
-        moved[position].~SymScalar();
-    }
-    if (movedOnHeap)
-        FreeBlock(movedOnHeap, count);
     cursor = -1;
 }
 

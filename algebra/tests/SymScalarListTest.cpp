@@ -3,6 +3,7 @@
 #include "algebra/scalar/SymScalarComparison.h"
 #include "algebra/tests/ExpressionTestSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -323,6 +324,39 @@ TEST(SymScalarList, RemoveWhereKeepsTheOthersInOrder)
     const SymScalarList copy = list;
     EXPECT_EQ(Values(copy), Values(list));
 }
+
+// Lists past the short sort's reach merge sorted runs: every element ends
+// where a stable sort puts it, those the comparison finds equal (the
+// numbers, free of x) keeping their order, whatever the runs' boundaries.
+class SymScalarListLongSort : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(SymScalarListLongSort, PutsEveryElementWhereAStableSortDoes)
+{
+    const int count = GetParam();
+    const SymScalar x(L"x", ZRReal(1));
+    std::vector<SymScalar> elements;
+    for (int index = 0; index < count; ++index)
+        elements.push_back(index % 3 == 0 ? pow(x, SymScalar(index % 7 + 2)) : SymScalar(index));
+    std::shuffle(elements.begin(), elements.end(), std::mt19937(count));
+    SymScalarList list;
+    for (const SymScalar& element : elements)
+        list.AppendCopy(element);
+    const CollectComparison collect(x);
+    std::stable_sort(elements.begin(), elements.end(), [&collect](const SymScalar& a, const SymScalar& b)
+                     { return a.CompareWith(b, collect) == 2; });
+    list.Sort(collect);
+    std::vector<std::wstring> sorted;
+    list.ForEach([&sorted](const SymScalar& element) { sorted.push_back(Text(element)); });
+    std::vector<std::wstring> expected;
+    for (const SymScalar& element : elements)
+        expected.push_back(Text(element));
+    EXPECT_EQ(sorted, expected);
+    EXPECT_TRUE(list.IsSorted(collect));
+}
+
+INSTANTIATE_TEST_SUITE_P(RunsAndMerges, SymScalarListLongSort, ::testing::Values(2, 16, 17, 32, 33, 48, 100, 1000));
 
 TEST(CEStringList, HoldsCopiesOfTexts)
 {
