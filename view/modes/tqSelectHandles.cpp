@@ -262,6 +262,16 @@ bool tqDrawView::SelectMode::Function::OnMouse(tqDrawView* view, wxMouseEvent& e
     const std::shared_ptr<tqFunction> graph = GraphOf(item);
     if (!zoom || !doc || !graph)
         return false;
+    // The toolkit may fold a drag's last motion into the release, which then
+    // comes from a place no motion reached: the graph first follows the
+    // pointer there, as it would have with the motion.
+    if (event.LeftUp() && graphGrabbed && dragUndo && event.GetPosition() != pointer)
+    {
+        wxMouseEvent motion(event);
+        motion.SetEventType(wxEVT_MOTION);
+        motion.m_leftDown = true;
+        OnMouse(view, motion);
+    }
     const s_point position = zoom->DevicePixelToModel(event.GetPosition());
     const RefCountPtr curve = graph->GetEngineObject();
     if (event.Dragging() && event.LeftIsDown() && !event.LeftDClick())

@@ -104,6 +104,36 @@ TEST_F(FunctionHandleTest, GrabbingTheGraphAddsAControlPointAndMovesItAsOneStep)
     EXPECT_NEAR(Value(L"a"), 0.25, 1e-12);
 }
 
+// The toolkit may fold a drag's last motion into the release, which then
+// comes from a place no motion reached: the graph runs through the place
+// where the button was let go. The simulator cannot let a button go anywhere
+// but where its last motion went, so that release is posted to the canvas;
+// the real button is let go after it, where the last motion went, and
+// changes nothing.
+TEST_F(FunctionHandleTest, TheGraphRunsThroughWhereTheButtonWasLetGoWhenNoMotionWentThere)
+{
+    MakeGraph(L"a*X^2 + b", {{L"a", 0.25}, {L"b", 0.5}}, -1);
+    const wxPoint grab = OnGraph(2);
+    const wxPoint reached = grab + wxPoint(0, -30);
+    const wxPoint letGo = grab + wxPoint(0, -40);
+    Press(grab);
+    MoveTo(grab + wxPoint(0, -2));
+    MoveTo(grab + wxPoint(0, -15));
+    MoveTo(reached);
+    ASSERT_LT(PixelsOff(reached), 1.5);
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetPosition(letGo);
+    release.SetEventObject(view->GetCanvas());
+    view->GetCanvas()->GetEventHandler()->ProcessEvent(release);
+    Settle();
+    EXPECT_LT(PixelsOff(letGo), 1.5) << "the graph runs through where the button was let go";
+    Release();
+    Settle();
+    EXPECT_LT(PixelsOff(letGo), 1.5);
+    EXPECT_EQ(PointCount(), 1u);
+    EXPECT_EQ(Steps(), std::vector<wxString>{"Drag Selection"});
+}
+
 TEST_F(FunctionHandleTest, ASecondGrabAddsASecondPointWhileTheFirstKeepsItsValue)
 {
     MakeGraph(L"a*X^2 + b", {{L"a", 0.25}, {L"b", 0.5}}, -1);
