@@ -20,6 +20,7 @@
 // After the test framework: the X headers' macros clash with its names.
 #include "app/tests/MenuWalk.h"
 #include "app/tests/PaneDrawingFrame.h"
+#include "widgets/tests/SimulatedKeys.h"
 
 namespace
 {
@@ -56,8 +57,9 @@ protected:
     {
         view->GetCanvas()->SetFocus();
         Settle();
-        keys.Char(code, modifiers);
-        Settle();
+        // The key comes on the simulator's own connection: the program may
+        // get it after a settle, so the step waits until it has the key.
+        TypeKey(keys, code, modifiers);
         view->PaintNow();
         Settle();
     }
@@ -145,8 +147,17 @@ TEST_F(UndoAndMenuKeys, CtrlZTakesBackTheHalfDrawnSegmentBeforeTheFinishedOne)
     Key('z', wxMOD_CONTROL);
 
     // The first point of the new segment is gone, with its rubber band; no
-    // point was added, and the finished segment stays.
-    const wxImage shown = CaptureWindow(view->GetCanvas());
+    // point was added, and the finished segment stays. The screen shows the
+    // canvas's new frame once the X server has drawn it, which a loaded
+    // machine may do after the toolkit is done with it.
+    wxImage shown = CaptureWindow(view->GetCanvas());
+    SettleUntil(
+        [&]
+        {
+            shown = CaptureWindow(view->GetCanvas());
+            return !InkNear(shown, band, 1);
+        },
+        std::chrono::seconds(10));
     EXPECT_FALSE(SegmentUnderWay());
     EXPECT_FALSE(InkNear(shown, band, 1)) << "no rubber band";
     EXPECT_FALSE(InkNear(shown, start, 2)) << "no start";
