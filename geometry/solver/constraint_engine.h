@@ -524,6 +524,17 @@ private:
     // on (see set_values_changed_only); false, and nothing done, when the
     // result could differ from a full pass.
     bool evaluate_steps_reading_values();
+    // The steps from first on evaluated again, the record taken back to
+    // where the first found it and kept in the tail: a plain step whose
+    // givens were not evaluated again and that finds the record as it
+    // found it last time lays its part of the record back instead.
+    void evaluate_steps_laying_back(const std::vector<construction*>& steps, size_t first,
+                                    const ConstructionFormulas::Tail& tail);
+    // Whether the step may lay back its part of the record in such a pass:
+    // a plain step, placed where the last pass left it, whose givens come
+    // before it and were not evaluated again.
+    bool may_lay_back(const construction* step, size_t position, const evaluated_step& old,
+                      const std::vector<char>& evaluated);
     // The steps of the current plan that the last pass does not vouch for,
     // in plan order; false when a full pass is needed. When steps at the end
     // of the last pass that wrote into the record are gone from the plan,

@@ -1,8 +1,10 @@
 #include "geometry/constructions/construction.h"
 #include "geometry/constructions/construction_list.h"
 #include "geometry/solver/constraint_engine.h"
+#include "geometry/solver/edge.h"
 #include "geometry/solver/gobject.h"
 #include "geometry/solver/graph_kind.h"
+#include "geometry/solver/gsegment.h"
 #include "geometry/values/ConstructionFormulas.h"
 
 #include <algorithm>
@@ -378,20 +380,107 @@ bool constraint_engine::evaluate_steps_reading_values()
     for (size_t i = first; i < steps.size(); ++i)
         if (before[i].step != steps[i] || as_gobject(before[i].target) != steps[i]->target())
             return false;
-    if (!formulas->TakeBackTo(before[first].record_before))
+    ConstructionFormulas::Tail tail;
+    if (!formulas->TakeBackKeeping(before[first].record_before, tail))
         return false;
-    std::vector<bool> changed(steps.size(), false);
-    std::fill(changed.begin() + static_cast<std::ptrdiff_t>(first), changed.end(), true);
-    // As the full pass does, every step is reset and the steps evaluated
-    // again start their pass unmarked.
+    // As the full pass does, every step is reset.
     current_plan->reset_all();
-    for (size_t i = first; i < steps.size(); ++i)
-        steps[i]->target()->clear_flag(gobject::SymbolicPassFlag);
     exact_owed = false;
-    evaluate_steps(steps, &changed);
+    evaluate_steps_laying_back(steps, first, tail);
     for (gobject* object : object_list.live())
         object->after_evaluation();
     return true;
+}
+
+bool constraint_engine::may_lay_back(const construction* step, size_t position, const evaluated_step& old,
+                                     const std::vector<char>& evaluated)
+{
+    gobject* target = step->target();
+    if (!old.keeps || !step->keeps_to_its_givens() || !is_plain_object(target) || !old.defined || old.flagged ||
+        old.unmet || !target->is_defined() || !same_place(target->get_point(), old.point) ||
+        !same_line(target->get_line(), old.line))
+        return false;
+    // A free point reads its drawn place and the reference point, chosen
+    // in front; a segment its end points; an incidence its point and its
+    // segment.
+    const gobject* givens[2] = {nullptr, nullptr};
+    if (target->kind_code() == graph_kind::gsegment)
+    {
+        const auto* segment = static_cast<const gsegment*>(target);
+        givens[0] = segment->first_end_point();
+        givens[1] = segment->second_end_point();
+    }
+    else if (target->kind_code() == graph_kind::gincidence)
+    {
+        const auto* incidence = static_cast<const edge*>(target);
+        givens[0] = incidence->first();
+        givens[1] = incidence->second();
+    }
+    else if (target->kind_code() != graph_kind::gpoint)
+        return false;
+    for (const gobject* given : givens)
+    {
+        if (given == nullptr)
+            continue;
+        const std::pair<size_t, construction*>* found = find_step(given);
+        if (!found || found->first >= position || evaluated[found->first])
+            return false;
+    }
+    return true;
+}
+
+void constraint_engine::evaluate_steps_laying_back(const std::vector<construction*>& steps, size_t first,
+                                                   const ConstructionFormulas::Tail& tail)
+{
+    const std::vector<evaluated_step>& before = last_pass.steps;
+    std::vector<bool> edited(steps.size(), false);
+    std::vector<ConstructionFormulas::Mark> record_before(steps.size());
+    std::vector<char> evaluated(steps.size(), 0);
+    // The steps in front keep what the last pass found for them.
+    for (size_t i = 0; i < first; ++i)
+    {
+        edited[i] = before[i].edited_record;
+        record_before[i] = before[i].record_before;
+        if (before[i].formula_mark)
+            steps[i]->target()->set_flag(gobject::FormulaMark);
+    }
+    // The steps behind start their pass unmarked, as in a full pass; one
+    // that lays its part back takes the mark the last pass left it.
+    std::vector<char> marked(steps.size(), 0);
+    for (size_t i = first; i < steps.size(); ++i)
+    {
+        gobject* target = steps[i]->target();
+        marked[i] = target->has_flag(gobject::SymbolicPassFlag) ? 1 : 0;
+        target->clear_flag(gobject::SymbolicPassFlag);
+    }
+    // Without the reference point in front, a free point behind would read
+    // one that may be evaluated again.
+    const bool laying_back = tail.from.referencePoint;
+    for (size_t i = first; i < steps.size(); ++i)
+    {
+        construction* step = steps[i];
+        gobject* target = step->target();
+        const evaluated_step& old = before[i];
+        const ConstructionFormulas::Mark& after = i + 1 < steps.size() ? before[i + 1].record_before : tail.to;
+        if (laying_back && may_lay_back(step, i, old, evaluated) &&
+            formulas->LayBack(tail, old.record_before, after))
+        {
+            edited[i] = old.edited_record;
+            record_before[i] = old.record_before;
+            if (old.formula_mark)
+                target->set_flag(gobject::FormulaMark);
+            if (marked[i])
+                target->set_flag(gobject::SymbolicPassFlag);
+            continue;
+        }
+        evaluated[i] = 1;
+        const uint64_t edits = formulas->Edits();
+        record_before[i] = formulas->MarkNow();
+        step->evaluate_step();
+        edited[i] = formulas->Edits() != edits;
+        ++evaluations;
+    }
+    record_pass(steps, std::move(edited), std::move(record_before));
 }
 
 bool constraint_engine::evaluate_appended_steps()

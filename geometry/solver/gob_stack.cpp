@@ -51,3 +51,15 @@ std::vector<gobject*> gob_stack::live() const
             objects.push_back(object);
     return objects;
 }
+
+std::vector<RefCountPtr> gob_stack::since(int32_t position) const
+{
+    const size_t from = std::min(static_cast<size_t>(std::max(position, 0)), handles.size());
+    return std::vector<RefCountPtr>(handles.begin() + static_cast<std::ptrdiff_t>(from), handles.end());
+}
+
+void gob_stack::append_handles(std::vector<RefCountPtr>::const_iterator from,
+                               std::vector<RefCountPtr>::const_iterator to)
+{
+    handles.insert(handles.end(), from, to);
+}

@@ -29,6 +29,9 @@ public:
     // Every object in order; and those that are not deleted.
     std::vector<gobject*> all() const;
     std::vector<gobject*> live() const;
+    // The handles from the position on, and the same appended again.
+    std::vector<RefCountPtr> since(int32_t position) const;
+    void append_handles(std::vector<RefCountPtr>::const_iterator from, std::vector<RefCountPtr>::const_iterator to);
 
 private:
     static gobject* as_object(const RefCountPtr& handle);

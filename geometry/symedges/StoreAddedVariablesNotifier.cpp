@@ -28,6 +28,27 @@ void StoreAddedVariablesNotifier::TakeBackTo(const std::pair<int32_t, int32_t>& 
     endpoints.keep_first(counts.second);
 }
 
+void StoreAddedVariablesNotifier::Since(const std::pair<int32_t, int32_t>& counts,
+                                        std::vector<RefCountPtr>& events_since,
+                                        std::vector<RefCountPtr>& endpoints_since) const
+{
+    events_since = events.since(counts.first);
+    endpoints_since = endpoints.since(counts.second);
+}
+
+void StoreAddedVariablesNotifier::LayBack(const std::vector<RefCountPtr>& events_back,
+                                          const std::vector<RefCountPtr>& endpoints_back,
+                                          const std::pair<int32_t, int32_t>& base,
+                                          const std::pair<int32_t, int32_t>& from,
+                                          const std::pair<int32_t, int32_t>& to)
+{
+    // The lists hold what was stored from the base counts on.
+    events.append_handles(events_back.begin() + (from.first - base.first),
+                          events_back.begin() + (to.first - base.first));
+    endpoints.append_handles(endpoints_back.begin() + (from.second - base.second),
+                             endpoints_back.begin() + (to.second - base.second));
+}
+
 void StoreAddedVariablesNotifier::Store(gobject* event, gobject* a, gobject* b)
 {
     endpoints.append(a);

@@ -36,6 +36,15 @@ public:
     // drops what was stored since.
     std::pair<int32_t, int32_t> Counts() const { return {events.Count(), endpoints.Count()}; }
     void TakeBackTo(const std::pair<int32_t, int32_t>& counts);
+    // The events and endpoints stored after the counts, and the same laid
+    // back at the end.
+    void Since(const std::pair<int32_t, int32_t>& counts, std::vector<RefCountPtr>& events_since,
+               std::vector<RefCountPtr>& endpoints_since) const;
+    // The lists were taken from the base counts; the part between from and
+    // to is appended, which the caller checked they hold.
+    void LayBack(const std::vector<RefCountPtr>& events_back, const std::vector<RefCountPtr>& endpoints_back,
+                 const std::pair<int32_t, int32_t>& base, const std::pair<int32_t, int32_t>& from,
+                 const std::pair<int32_t, int32_t>& to);
 
 private:
     // Stores the edge and holds its endpoints, so that a stored event never

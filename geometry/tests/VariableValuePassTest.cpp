@@ -27,6 +27,10 @@ struct ValueCase
     // Whether the plan keeps some steps in front: a figure whose plan
     // begins with a reader of the variable is evaluated whole.
     bool keeps;
+    // Whether most steps behind the first reader lay their part of the
+    // record back: at most this share of the steps a whole pass evaluates
+    // is evaluated (1 when nothing is laid back).
+    double share = 1;
 };
 
 void PrintTo(const ValueCase& c, std::ostream* os)
@@ -91,6 +95,33 @@ void FunctionGraph(facade_figure& f, const SymScalar& a)
     f.facade.CreateFunction(Parsed(L"a*x^2"), Parsed(L"x"));
 }
 
+// Pairs on either side of the held pair: the pairs behind it read nothing
+// it places.
+void PairHeldAmongPairs(facade_figure& f, const SymScalar& a)
+{
+    HeldPair(f, a);
+    Pairs(f);
+    Pairs(f);
+}
+
+// Behind the held pair, a segment from one of its points and a point on
+// the held pair's segment: both read what the variable moves.
+void ReadersBehindHeldPair(facade_figure& f, const SymScalar& a)
+{
+    Pairs(f);
+    const RefCountPtr p = f.AddPoint(4, 0);
+    const RefCountPtr q = f.AddPoint(6, 0);
+    const RefCountPtr pq = f.facade.CreateSegment(p, q, false);
+    bool added = false;
+    f.facade.AddDistanceConstraint(p, q, a, added);
+    Pairs(f);
+    const RefCountPtr far = f.AddPoint(9, 9);
+    f.facade.CreateSegment(q, far, false);
+    const RefCountPtr on = f.AddPoint(5, 0.5);
+    f.facade.AddIncidence(on, pq, added);
+    Pairs(f);
+}
+
 // A circle of radius a about a free point, a point on it.
 void CircleOfRadius(facade_figure& f, const SymScalar& a)
 {
@@ -117,6 +148,8 @@ TEST_P(VariableValuePass, GivesWhatAWholePassGives)
     ASSERT_EQ(whole.facade.ResolveConstraints(false), EngineFacade::Solved) << GetParam().what;
     ASSERT_EQ(PlacesOf(fast.facade), PlacesOf(whole.facade)) << GetParam().what;
     int64_t fewer = 0;
+    int64_t fastSteps = 0;
+    int64_t wholeSteps = 0;
     for (const double value : {2.5, 1.0, 3.25, 2.5, 0.75})
     {
         const std::string where = std::string(GetParam().what) + ", a = " + std::to_string(value);
@@ -124,6 +157,8 @@ TEST_P(VariableValuePass, GivesWhatAWholePassGives)
         const int64_t wholeBefore = whole.facade.Engine().evaluated_steps();
         fast.facade.SetVariables({Variable(L"a", value)});
         whole.facade.SetVariables({Variable(L"a", value)});
+        fastSteps += fast.facade.Engine().evaluated_steps() - fastBefore;
+        wholeSteps += whole.facade.Engine().evaluated_steps() - wholeBefore;
         fewer += (whole.facade.Engine().evaluated_steps() - wholeBefore) -
                  (fast.facade.Engine().evaluated_steps() - fastBefore);
         EXPECT_EQ(fast.facade.Engine().unsolved(), whole.facade.Engine().unsolved()) << where;
@@ -135,6 +170,8 @@ TEST_P(VariableValuePass, GivesWhatAWholePassGives)
     }
     if (GetParam().keeps)
         EXPECT_GT(fewer, 0) << GetParam().what;
+    EXPECT_LE(static_cast<double>(fastSteps), GetParam().share * static_cast<double>(wholeSteps))
+        << GetParam().what << ": " << fastSteps << " of " << wholeSteps << " steps evaluated";
     EXPECT_EQ(ExactValuesOf(fast.facade), ExactValuesOf(whole.facade)) << GetParam().what;
 }
 
@@ -143,4 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, VariableValuePass,
                                            ValueCase{"the first pair held", FirstPairHeld, false},
                                            ValueCase{"a triangle", Triangle, true},
                                            ValueCase{"a function graph", FunctionGraph, true},
-                                           ValueCase{"a circle of radius a", CircleOfRadius, true}));
+                                           ValueCase{"a circle of radius a", CircleOfRadius, true},
+                                           ValueCase{"a pair held among pairs", PairHeldAmongPairs, true, 0.5},
+                                           ValueCase{"readers behind a held pair", ReadersBehindHeldPair, true,
+                                                     0.5}));

@@ -72,6 +72,7 @@ public:
         std::pair<int32_t, int32_t> events{};
         bool referencePoint = false;
         bool referenceAngle = false;
+        bool operator==(const Mark&) const = default;
     };
     Mark MarkNow() const;
     // Takes back what the pass added to the record since the mark, taken
@@ -81,6 +82,26 @@ public:
     // and nothing changed, when a reference was chosen since: the choice
     // may have bound variables that outlive the record.
     bool TakeBackTo(const Mark& mark);
+    // What the pass added to the record after a mark, set aside as it is
+    // taken back: a step evaluated again that finds the record where it
+    // stood before, and reads nothing that changed since, would add its
+    // part of it once more, which is laid back in place of the evaluation.
+    struct Tail
+    {
+        Mark from;
+        Mark to;
+        std::vector<RefCountPtr> records;
+        std::vector<SymScalar> angles;
+        std::vector<RefCountPtr> events;
+        std::vector<RefCountPtr> endpoints;
+    };
+    // As TakeBackTo, keeping what it takes back in the tail.
+    bool TakeBackKeeping(const Mark& mark, Tail& tail);
+    // Lays back the part of the tail between two of its marks, when the
+    // record stands at the first, and moves the names on to the second.
+    // False, and nothing changed, when the record stands elsewhere, the
+    // part is not the tail's, or it chose a reference.
+    bool LayBack(const Tail& tail, const Mark& from, const Mark& to);
     // Counts every change to the record: names handed out, facts recorded,
     // references chosen, bound or unbound, resets. A pass that continues
     // an earlier one compares it to know that nothing else touched the

@@ -115,6 +115,58 @@ bool ConstructionFormulas::TakeBackTo(const Mark& mark)
     return true;
 }
 
+bool ConstructionFormulas::TakeBackKeeping(const Mark& mark, Tail& tail)
+{
+    if (mark.referencePoint != hasReferencePoint || mark.referenceAngle != hasReferenceAngle ||
+        mark.records > records.Count() || mark.angles > angleVariables.size())
+        return false;
+    tail.from = mark;
+    tail.to = MarkNow();
+    tail.records = records.since(mark.records);
+    tail.angles.assign(angleVariables.begin() + static_cast<std::ptrdiff_t>(mark.angles), angleVariables.end());
+    notifier.Since(mark.events, tail.events, tail.endpoints);
+    return TakeBackTo(mark);
+}
+
+bool ConstructionFormulas::LayBack(const Tail& tail, const Mark& from, const Mark& to)
+{
+    // The part lies within the tail, in order, and leaves the references
+    // as they are: a choice of one binds variables beyond the record.
+    const auto within = [](auto low, auto value, auto high) { return low <= value && value <= high; };
+    for (size_t i = 0; i < from.names.size(); ++i)
+        if (!within(tail.from.names[i], from.names[i], to.names[i]) || to.names[i] > tail.to.names[i])
+            return false;
+    if (!within(tail.from.records, from.records, to.records) || to.records > tail.to.records ||
+        !within(tail.from.angles, from.angles, to.angles) || to.angles > tail.to.angles ||
+        !within(tail.from.events.first, from.events.first, to.events.first) ||
+        to.events.first > tail.to.events.first ||
+        !within(tail.from.events.second, from.events.second, to.events.second) ||
+        to.events.second > tail.to.events.second || from.referencePoint != to.referencePoint ||
+        from.referenceAngle != to.referenceAngle || !(MarkNow() == from))
+        return false;
+    SimpleNameGenerator* generators[] = {&uGenerator, &vGenerator, &thetaGenerator, &dGenerator,
+                                         &rGenerator, &cGenerator, &phiGenerator};
+    for (size_t i = 0; i < std::size(generators); ++i)
+        generators[i]->MoveTo(to.names[i]);
+    abscissaGenerator.MoveTo(to.names[7]);
+    for (int32_t i = from.records; i < to.records; ++i)
+        Record(as_gobject(tail.records[static_cast<size_t>(i - tail.from.records)]));
+    for (size_t i = from.angles; i < to.angles; ++i)
+    {
+        const SymScalar& angle = tail.angles[i - tail.from.angles];
+        angleVariables.push_back(angle);
+        const auto entry =
+            angleVariableNames
+                .try_emplace(static_cast<const RVVariable*>(angle.Node())->GetName().Text(), angleVariables.size() - 1,
+                             size_t(0))
+                .first;
+        ++entry->second.second;
+    }
+    notifier.LayBack(tail.events, tail.endpoints, tail.from.events, from.events, to.events);
+    MarkChanged();
+    return true;
+}
+
 void ConstructionFormulas::RecordDistance(gobject* a, gobject* b, const SymScalar& value)
 {
     Record(new SymDistance(a, b, value, true));
