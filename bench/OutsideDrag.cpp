@@ -168,8 +168,19 @@ std::wstring FigureText(const Grid& grid, bool held)
     const int constraints = held ? 1 : 0;
     const int objects = grid.count + segments + constraints;
     std::wstring text = L"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<tq><document>";
+    // The constraint's label lies above the held pair, over the name of the
+    // point above the pair's first: that point is named P, its name swapped
+    // with the first row's P, so that the label is clear of the long names
+    // of the middle rows where it is double-clicked.
+    const auto name = [&grid, held](int i)
+    {
+        const int above = HeldPair(grid).first - grid.columns;
+        if (held && above > 15)
+            return PointName(i == above ? 15 : i == 15 ? above : i);
+        return PointName(i);
+    };
     for (int i = 0; i < grid.count; ++i)
-        text += L"<point name=\"" + PointName(i) + L"\" id=\"" + std::to_wstring(i + 1) + L"\" index=\"" +
+        text += L"<point name=\"" + name(i) + L"\" id=\"" + std::to_wstring(i + 1) + L"\" index=\"" +
                 std::to_wstring(objects - 1 - i) + L"\" x=\"" + Number(grid.X(i)) + L"\" y=\"" +
                 Number(grid.Y(i)) + L"\" draw_index=\"" + std::to_wstring(segments + i) + L"\"/>";
     for (int k = 0; k < segments; ++k)
@@ -593,6 +604,10 @@ struct Result
     std::optional<double> typedStartMs;
     std::optional<double> typedMs;
     std::string typedFailure;
+    // A value typed into the held pair's distance constraint on the canvas.
+    std::optional<double> constraintMs;
+    std::optional<double> constraintAgainMs;
+    std::string constraintFailure;
     std::vector<double> stepsMs;
     bool moved = false;
     std::string loadBefore;
@@ -870,6 +885,136 @@ void MeasureTyped(Display* display, Watch& watch, const std::string& server, con
     AwaitQuiet(watch, canvas);
 }
 
+// Pixels per model unit on the canvas: from the middle point's disc to the
+// next one on its right, a grid spacing away.
+std::optional<double> PixelsPerUnit(const Picture& canvas, const XPoint& origin)
+{
+    const int right = canvas.area.x + canvas.area.width;
+    const int y = origin.y;
+    int x = origin.x;
+    while (x < right && IsDisc(canvas.At(x, y)))
+        ++x;
+    while (x < right && !IsDisc(canvas.At(x, y)))
+        ++x;
+    int end = x;
+    while (end < right && IsDisc(canvas.At(end, y)))
+        ++end;
+    if (end >= right || end == x)
+        return std::nullopt;
+    return ((x + end - 1) / 2.0 - origin.x) / Spacing;
+}
+
+// The middle of the constraint's label above the middle of its pair: the
+// bluish pixels there that are no point's disc, below the edges of the
+// discs of the row above.
+std::optional<XPoint> FindConstraintLabel(const Picture& canvas, const XPoint& middle)
+{
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (int y = middle.y - 18; y < middle.y - 5; ++y)
+        for (int x = middle.x - 10; x <= middle.x + 10; ++x)
+        {
+            if (x < canvas.area.x || y < canvas.area.y || x >= canvas.area.x + canvas.area.width ||
+                y >= canvas.area.y + canvas.area.height)
+                continue;
+            const uint32_t pixel = canvas.At(x, y);
+            const int red = static_cast<int>(pixel >> 16), blue = static_cast<int>(pixel & 0xFF);
+            if (blue > red + 40 && !IsDisc(pixel))
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    if (left > right)
+        return std::nullopt;
+    return XPoint{static_cast<short>((left + right) / 2), static_cast<short>((top + bottom) / 2)};
+}
+
+// A value typed into the held pair's distance constraint where the canvas
+// shows it: its label double-clicked, the value typed over the one the
+// editor shows chosen, Enter timed to the canvas's pixels changing.
+void MeasureTypedConstraint(Display* display, Watch& watch, const std::string& server, const std::string& program,
+                            const Layout& layout, Result& result)
+{
+    const XRectangle& canvas = layout.canvas;
+    AwaitNoWindow(display);
+    watch.Drain();
+    Run run(program, server, result.points, true);
+    std::optional<double> mapped, drawn;
+    if (!AwaitFigure(display, watch, run, layout, mapped, drawn, result.constraintFailure))
+        return;
+    const XRectangle screen{0, 0, ScreenWidth, ScreenHeight};
+    AwaitQuiet(watch, screen);
+    const Picture shown = Capture(display, canvas);
+    const std::optional<double> scale = PixelsPerUnit(shown, layout.origin);
+    if (!scale)
+    {
+        result.constraintFailure = "the grid's spacing was not found";
+        return;
+    }
+    // Typed twice: a number in place of the variable a, which binds the
+    // constraint anew, then another number in place of that one. The label
+    // sits above the middle of the pair, and the typed distance moves one
+    // of its points, off the grid's places.
+    const int first = HeldPair(run.grid).first;
+    double left = run.grid.X(first);
+    double right = left + Spacing;
+    const int row = static_cast<int>(std::lround(layout.origin.y - run.grid.Y(first) * *scale));
+    const auto pixel = [&](double x)
+    { return XPoint{static_cast<short>(std::lround(layout.origin.x + x * *scale)), static_cast<short>(row)}; };
+    const auto typeInto = [&](const std::vector<KeySym>& keys, double typed, std::optional<double>& ms) -> bool
+    {
+        const Picture now = Capture(display, canvas);
+        const std::optional<XPoint> label = FindConstraintLabel(now, pixel((left + right) / 2));
+        if (!label)
+        {
+            result.constraintFailure = "the constraint's label was not found";
+            return false;
+        }
+        XTestFakeMotionEvent(display, DefaultScreen(display), label->x, label->y, CurrentTime);
+        for (int click = 0; click < 2; ++click)
+        {
+            XTestFakeButtonEvent(display, 1, True, CurrentTime);
+            XTestFakeButtonEvent(display, 1, False, CurrentTime);
+        }
+        XSync(display, False);
+        AwaitQuiet(watch, screen);
+        // The editor shows the value chosen: the typed one replaces it.
+        for (const KeySym key : keys)
+            Key(display, key);
+        XSync(display, False);
+        AwaitQuiet(watch, screen);
+        const Picture before = Capture(display, canvas);
+        watch.Drain();
+        const Clock::time_point entered = Clock::now();
+        Key(display, XK_Return);
+        XFlush(display);
+        const auto changed = AwaitChange(display, watch, before, StepLimit);
+        if (!changed)
+        {
+            result.constraintFailure = "the canvas did not change";
+            return false;
+        }
+        AwaitQuiet(watch, screen);
+        const Picture after = Capture(display, canvas);
+        const auto disc = [&after](const XPoint& at) { return IsDisc(after.At(at.x, at.y)); };
+        if (disc(pixel(left + typed)))
+            right = left + typed;
+        else if (disc(pixel(right - typed)))
+            left = right - typed;
+        else
+        {
+            result.constraintFailure = "the pair did not take the typed distance";
+            return false;
+        }
+        ms = Milliseconds(*changed - entered);
+        return true;
+    };
+    if (typeInto({XK_0, XK_period, XK_8}, 0.8, result.constraintMs))
+        typeInto({XK_1, XK_period, XK_3}, 1.3, result.constraintAgainMs);
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -901,6 +1046,12 @@ void Print(const Result& result)
                     result.typedStartMs.value_or(0));
     else if (!result.typedFailure.empty())
         std::printf(" typed value FAILED: %s,", result.typedFailure.c_str());
+    if (result.constraintMs)
+        std::printf(" typed constraint %.1f ms (for the variable),", *result.constraintMs);
+    if (result.constraintAgainMs)
+        std::printf(" %.1f ms (for a number),", *result.constraintAgainMs);
+    if (!result.constraintFailure.empty())
+        std::printf(" typed constraint FAILED: %s,", result.constraintFailure.c_str());
     if (!result.failure.empty())
         std::printf(" FAILED: %s", result.failure.c_str());
     else if (!result.moved)
@@ -959,9 +1110,11 @@ int main(int argc, char** argv)
         result.loadBefore = Load();
         Measure(display, *watch, server.name, program, *layout, result);
         MeasureTyped(display, *watch, server.name, program, *layout, result);
+        MeasureTypedConstraint(display, *watch, server.name, program, *layout, result);
         result.loadAfter = Load();
         Print(result);
-        if (!result.failure.empty() || !result.moved || !result.typedFailure.empty())
+        if (!result.failure.empty() || !result.moved || !result.typedFailure.empty() ||
+            !result.constraintFailure.empty())
             ++failures;
     }
     watch.reset();

@@ -112,8 +112,12 @@ wxString tqDrawView::EditMode::GetPendingStep()
 
 void tqDrawView::EditMode::SetChanged()
 {
-    if (undo)
-        undo->unchanged = false;
+    if (!undo)
+        return;
+    undo->unchanged = false;
+    // The figure of an edit is drawn before the whole document is written
+    // into the history: a value typed into a large figure shows at once.
+    undo->snapshotLater = true;
 }
 
 void tqDrawView::EditMode::OnUndo(wxCommandEvent&)
