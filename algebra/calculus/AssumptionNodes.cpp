@@ -55,11 +55,6 @@ void RVAssumption::Read(ZRReadFile& file)
     kind = file.ReadInt();
 }
 
-int32_t RVAssumption::TypeCode() const
-{
-    return AssumptionTypeCode;
-}
-
 int RVAssumption::CompareCanonical(const RValue& other) const
 {
     if (other.TypeCode() != AssumptionTypeCode)
@@ -98,11 +93,6 @@ void RVExpressionWithAssumptions::Read(ZRReadFile& file)
 {
     UnaryRValue::Read(file);
     assumptions.ReadFrom(file);
-}
-
-int32_t RVExpressionWithAssumptions::TypeCode() const
-{
-    return ExpressionWithAssumptionsTypeCode;
 }
 
 SymScalar RVExpressionWithAssumptions::Differentiate(const SymScalar& variable)

@@ -39,7 +39,6 @@ public:
     // " | " left > right (or <, ≥, ≤): a sum's negative terms move to the
     // right side; an unknown kind gives an empty text.
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    int32_t TypeCode() const override;
     // a op 0 in the algebra systems, op ">", "<", ">=" or "<=" by the kind.
     std::wstring PrintMathematica(int indexForm) const override;
     std::wstring PrintMaple(int indexForm) const override;
@@ -56,6 +55,7 @@ public:
 
 private:
     int32_t kind = Positive;
+    [[no_unique_address]] KindCode<AssumptionTypeCode> kindCode{this};
 };
 
 // A result together with the assumptions under which it was simplified (sign
@@ -78,7 +78,6 @@ public:
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     // The expression with each assumption on a line of its own below it.
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
-    int32_t TypeCode() const override;
     // The expression alone in the programming languages; in the algebra
     // systems a list of the expression and the assumptions.
     std::wstring PrintJavaScript(int appletMode) const override;
@@ -110,4 +109,5 @@ public:
 
 private:
     SymScalarList assumptions;
+    [[no_unique_address]] KindCode<ExpressionWithAssumptionsTypeCode> kindCode{this};
 };

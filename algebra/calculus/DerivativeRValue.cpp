@@ -55,11 +55,6 @@ SymScalar DerivativeRValue::CarryOut() const
     return repeatsItself ? derivative : derivative.Node()->Perform();
 }
 
-int32_t DerivativeRValue::TypeCode() const
-{
-    return DerivativeTypeCode;
-}
-
 void DerivativeRValue::AppendText(std::wstring& text, int digits) const
 {
     AppendCall(text, L"diff", {&operands[0], &operands[1]}, digits);
@@ -113,11 +108,6 @@ DelayedEvaluationDerivativeRValue::DelayedEvaluationDerivativeRValue(const SymSc
                                                                      const SymScalar& variable)
     : DerivativeRValue(expression, variable)
 {
-}
-
-int32_t DelayedEvaluationDerivativeRValue::TypeCode() const
-{
-    return DelayedEvaluationDerivativeTypeCode;
 }
 
 SymScalar DelayedEvaluationDerivativeRValue::Substitute(const SymScalar& variable, const SymScalar& replacement,

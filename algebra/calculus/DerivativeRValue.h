@@ -33,7 +33,6 @@ public:
     // performed, which would ask for the same derivative again without end.
     SymScalar CarryOut() const;
 
-    int32_t TypeCode() const override;
     void AppendText(std::wstring& text, int digits) const override;
     // "d(" a "," b ")" in TI-Nspire; the plain form in the other systems.
     std::wstring PrintTINspire(int indexForm) const override;
@@ -58,6 +57,7 @@ protected:
 
 private:
     static NumericDifferentiator differentiator;
+    [[no_unique_address]] KindCode<DerivativeTypeCode> kindCode{this};
 };
 
 // A derivative that survives substitution: a value substituted for a variable
@@ -70,7 +70,6 @@ public:
     DelayedEvaluationDerivativeRValue() = default;
     DelayedEvaluationDerivativeRValue(const SymScalar& expression, const SymScalar& variable);
 
-    int32_t TypeCode() const override;
     // evaluateat(this, old = new), unless the node is free of the old
     // expression.
     SymScalar Substitute(const SymScalar& variable, const SymScalar& replacement, int option) override;
@@ -81,6 +80,9 @@ public:
 
 protected:
     SymScalar Pending(const SymScalar& expression, const SymScalar& variable) const override;
+
+private:
+    [[no_unique_address]] KindCode<DelayedEvaluationDerivativeTypeCode> kindCode{this};
 };
 
 // Carries out delayed derivatives; any other node comes back as an equal copy.

@@ -19,11 +19,6 @@ ImplicitizeRValue::ImplicitizeRValue(const SymScalar& x, const SymScalar& y, con
 {
 }
 
-int32_t ImplicitizeRValue::TypeCode() const
-{
-    return ImplicitizeTypeCode;
-}
-
 void ImplicitizeRValue::AppendText(std::wstring& text, int digits) const
 {
     AppendCall(text, L"implicitize", {&operands[0], &operands[1], &operands[2]}, digits);

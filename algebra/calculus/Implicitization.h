@@ -14,7 +14,6 @@ public:
     ImplicitizeRValue() = default;
     ImplicitizeRValue(const SymScalar& x, const SymScalar& y, const SymScalar& parameter);
 
-    int32_t TypeCode() const override;
     // Content MathML: Implicitize applied to the three operands.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     // implicitize(x, y, parameter).
@@ -33,6 +32,9 @@ public:
     RValue* Rebuild(const SymScalar& x, const SymScalar& y, const SymScalar& parameter) const override;
     // The x coordinate's value.
     ZRReal Combine(const ZRReal& x, const ZRReal& y, const ZRReal& parameter) const override;
+
+private:
+    [[no_unique_address]] KindCode<ImplicitizeTypeCode> kindCode{this};
 };
 
 // The implicit form of parametric curves, which the exact-geometry library

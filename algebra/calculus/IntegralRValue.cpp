@@ -262,11 +262,6 @@ bool IndefiniteIntegralRValue::IntegrateExpTrig(const SymScalar& exponential, co
     return true;
 }
 
-int32_t IndefiniteIntegralRValue::TypeCode() const
-{
-    return IndefiniteIntegralTypeCode;
-}
-
 void IndefiniteIntegralRValue::AppendText(std::wstring& text, int digits) const
 {
     AppendCall(text, L"integrate", {&operands[0], &operands[1]}, digits);
@@ -353,11 +348,6 @@ void IntegralRValue::Read(ZRReadFile& file)
 {
     QuaternaryRValue::Read(file);
     numericValue = ReadZRReal(file);
-}
-
-int32_t IntegralRValue::TypeCode() const
-{
-    return IntegralTypeCode;
 }
 
 void IntegralRValue::AppendText(std::wstring& text, int digits) const

@@ -232,7 +232,6 @@ public:
     // The chooser: the antiderivative, or the node itself.
     SymScalar Integrate(int depth) const;
 
-    int32_t TypeCode() const override;
     // An int element binding the variable, then the integrand.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     // Shown as the integral from 0 to the variable, followed by d and the
@@ -278,6 +277,7 @@ private:
     bool IntegrateXTimesQuadraticRoot(const SymScalar& p, SymScalar& result) const;
     bool IntegrateByParts(const SymScalar& u, const SymScalar& vPrime, int depth, SymScalar& result) const;
     bool IntegrateExpTrig(const SymScalar& exponential, const SymScalar& trig, SymScalar& result) const;
+    [[no_unique_address]] KindCode<IndefiniteIntegralTypeCode> kindCode{this};
 };
 
 // A definite integral: operands integrand, variable, lower limit, upper
@@ -298,7 +298,6 @@ public:
     // The operands, then the last computed numeric value.
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
     // An int element binding the variable, its limits, then the integrand.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     // The integral sign with its limits and the integrand, then d and the
@@ -335,6 +334,7 @@ public:
 private:
     mutable ZRReal numericValue;
     mutable int32_t numericStamp;
+    [[no_unique_address]] KindCode<IntegralTypeCode> kindCode{this};
 };
 
 // Carries out definite and indefinite integrals, after combining the

@@ -23,11 +23,6 @@ void SolveRValue::Read(ZRReadFile& file)
     guess = ReadZRReal(file);
 }
 
-int32_t SolveRValue::TypeCode() const
-{
-    return SolveTypeCode;
-}
-
 void SolveRValue::SetNumericValue(const ZRReal& value)
 {
     guess = value;

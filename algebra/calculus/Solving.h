@@ -24,7 +24,6 @@ public:
     // from the same root.
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
     // The value becomes the guess.
     void SetNumericValue(const ZRReal& value) override;
     // Content MathML: Solve applied to the equation and the variable.
@@ -58,6 +57,7 @@ private:
     SymScalar RootExpression() const;
 
     mutable ZRReal guess = ZRReal(0.0);
+    [[no_unique_address]] KindCode<SolveTypeCode> kindCode{this};
 };
 
 // Carries out pending solves: the solution nearest the node's guess, or a

@@ -156,11 +156,6 @@ UnevaluatedSumRValue::UnevaluatedSumRValue(const SymScalar& summand, const SymSc
 {
 }
 
-int32_t UnevaluatedSumRValue::TypeCode() const
-{
-    return UnevaluatedSumTypeCode;
-}
-
 void UnevaluatedSumRValue::AppendText(std::wstring& text, int digits) const
 {
     text += L"sum(";

@@ -38,7 +38,6 @@ public:
     UnevaluatedSumRValue(const SymScalar& summand, const SymScalar& index, const SymScalar& lower,
                          const SymScalar& upper);
 
-    int32_t TypeCode() const override;
     // A sum element binding the index, its bounds, then the summand.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     // The summation sign with index = lower below, upper above and the
@@ -97,6 +96,7 @@ private:
     // The number of terms when the range is a small integer below 15
     // (0 for an empty range).
     bool IsShortRange(int& count) const;
+    [[no_unique_address]] KindCode<UnevaluatedSumTypeCode> kindCode{this};
 };
 
 // The antidifference of k^n: B_(n + 1)(k) / (n + 1), expanded once.

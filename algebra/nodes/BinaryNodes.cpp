@@ -9,11 +9,6 @@ DifferenceRValue::DifferenceRValue(const SymScalar& minuend, const SymScalar& su
 {
 }
 
-int32_t DifferenceRValue::TypeCode() const
-{
-    return DifferenceTypeCode;
-}
-
 void DifferenceRValue::AppendText(std::wstring& text, int digits) const
 {
     AppendBracketedJoined(text, operands[0], L"-", operands[1], digits);
@@ -44,11 +39,6 @@ std::wstring DifferenceRValue::OperatorName() const
 DivideRValue::DivideRValue(const SymScalar& numerator, const SymScalar& denominator)
     : BinaryRValue(numerator, denominator)
 {
-}
-
-int32_t DivideRValue::TypeCode() const
-{
-    return DivideTypeCode;
 }
 
 void DivideRValue::AppendText(std::wstring& text, int digits) const
@@ -87,11 +77,6 @@ BinarySumRValue::BinarySumRValue(const SymScalar& term1, const SymScalar& term2)
 {
 }
 
-int32_t BinarySumRValue::TypeCode() const
-{
-    return BinarySumTypeCode;
-}
-
 void BinarySumRValue::AppendText(std::wstring& text, int digits) const
 {
     AppendJoined(text, operands[0], L"+", operands[1], digits);
@@ -117,11 +102,6 @@ ZRReal BinarySumRValue::Combine(const ZRReal& term1, const ZRReal& term2) const
 BinaryProductRValue::BinaryProductRValue(const SymScalar& factor1, const SymScalar& factor2)
     : BinaryRValue(factor1, factor2)
 {
-}
-
-int32_t BinaryProductRValue::TypeCode() const
-{
-    return BinaryProductTypeCode;
 }
 
 void BinaryProductRValue::AppendText(std::wstring& text, int digits) const
@@ -151,11 +131,6 @@ ZRReal BinaryProductRValue::Combine(const ZRReal& factor1, const ZRReal& factor2
 EvaluateAtRValue::EvaluateAtRValue(const SymScalar& expression, const SymScalar& point)
     : BinaryRValue(expression, point)
 {
-}
-
-int32_t EvaluateAtRValue::TypeCode() const
-{
-    return EvaluateAtTypeCode;
 }
 
 bool EvaluateAtRValue::ValueAtPoint(const ZRReal& pointValue, ZRReal& value) const
@@ -221,11 +196,6 @@ ZRReal EvaluateAtRValue::Combine(const ZRReal& expression, const ZRReal&) const
 
 UMinusRValue::UMinusRValue(const SymScalar& operand) : UnaryRValue(operand) {}
 
-int32_t UMinusRValue::TypeCode() const
-{
-    return UMinusTypeCode;
-}
-
 SymScalar UMinusRValue::Negate()
 {
     return operands[0];
@@ -265,11 +235,6 @@ InertRValue::InertRValue(const SymScalar& operand, int32_t tag) : UnaryRValue(op
 int32_t InertRValue::NewTag()
 {
     return ++tagCounter;
-}
-
-int32_t InertRValue::TypeCode() const
-{
-    return InertTypeCode;
 }
 
 RValue* InertRValue::Rebuild(const SymScalar& operand) const

@@ -20,13 +20,15 @@ public:
     DifferenceRValue() = default;
     DifferenceRValue(const SymScalar& minuend, const SymScalar& subtrahend);
 
-    int32_t TypeCode() const override;
     void AppendText(std::wstring& text, int digits) const override;
     SymScalar Differentiate(const SymScalar& variable) override;
 
     RValue* Rebuild(const SymScalar& minuend, const SymScalar& subtrahend) const override;
     ZRReal Combine(const ZRReal& minuend, const ZRReal& subtrahend) const override;
     std::wstring OperatorName() const override;
+
+private:
+    [[no_unique_address]] KindCode<DifferenceTypeCode> kindCode{this};
 };
 
 // The quotient of operand 1 (numerator) by operand 2 (denominator).
@@ -38,7 +40,6 @@ public:
     DivideRValue() = default;
     DivideRValue(const SymScalar& numerator, const SymScalar& denominator);
 
-    int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
     // (a'·b − a·b') / b^2.
@@ -47,6 +48,9 @@ public:
     RValue* Rebuild(const SymScalar& numerator, const SymScalar& denominator) const override;
     ZRReal Combine(const ZRReal& numerator, const ZRReal& denominator) const override;
     std::wstring OperatorName() const override;
+
+private:
+    [[no_unique_address]] KindCode<DivideTypeCode> kindCode{this};
 };
 
 // The sum of exactly two terms.
@@ -58,13 +62,15 @@ public:
     BinarySumRValue() = default;
     BinarySumRValue(const SymScalar& term1, const SymScalar& term2);
 
-    int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
     SymScalar Differentiate(const SymScalar& variable) override;
 
     RValue* Rebuild(const SymScalar& term1, const SymScalar& term2) const override;
     ZRReal Combine(const ZRReal& term1, const ZRReal& term2) const override;
+
+private:
+    [[no_unique_address]] KindCode<BinarySumTypeCode> kindCode{this};
 };
 
 // The product of exactly two factors.
@@ -76,7 +82,6 @@ public:
     BinaryProductRValue() = default;
     BinaryProductRValue(const SymScalar& factor1, const SymScalar& factor2);
 
-    int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
     // a'·b + a·b'.
@@ -84,6 +89,9 @@ public:
 
     RValue* Rebuild(const SymScalar& factor1, const SymScalar& factor2) const override;
     ZRReal Combine(const ZRReal& factor1, const ZRReal& factor2) const override;
+
+private:
+    [[no_unique_address]] KindCode<BinaryProductTypeCode> kindCode{this};
 };
 
 // An expression taken at a point: operand 1 is the expression, operand 2 the
@@ -96,7 +104,6 @@ public:
     EvaluateAtRValue() = default;
     EvaluateAtRValue(const SymScalar& expression, const SymScalar& point);
 
-    int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     void ReEvaluate(int32_t pass) override;
     ZRReal EvaluateSubstituted(const SymScalar& variable, const ZRReal& value) override;
@@ -112,6 +119,7 @@ private:
     // The expression's value with the point's variable at pointValue, when
     // the point is an equation whose left side is a variable.
     bool ValueAtPoint(const ZRReal& pointValue, ZRReal& value) const;
+    [[no_unique_address]] KindCode<EvaluateAtTypeCode> kindCode{this};
 };
 
 // The negation of its operand.
@@ -123,7 +131,6 @@ public:
     UMinusRValue() = default;
     explicit UMinusRValue(const SymScalar& operand);
 
-    int32_t TypeCode() const override;
     // The operand itself.
     SymScalar Negate() override;
     SymScalar Differentiate(const SymScalar& variable) override;
@@ -136,6 +143,9 @@ public:
     std::wstring CSharpName() const override;
     std::wstring VisualBasicName(int dialect) const override;
     std::wstring PrintMathematica(int indexForm) const override;
+
+private:
+    [[no_unique_address]] KindCode<UMinusTypeCode> kindCode{this};
 };
 
 // A subexpression kept opaque while an algorithm works around it: it has its
@@ -155,7 +165,6 @@ public:
     // the first tag is 1 and wrappings nested in one computation differ.
     static int32_t NewTag();
 
-    int32_t TypeCode() const override;
 
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
@@ -165,4 +174,5 @@ private:
     static std::atomic<int32_t> tagCounter;
 
     int32_t tag = 0;
+    [[no_unique_address]] KindCode<InertTypeCode> kindCode{this};
 };

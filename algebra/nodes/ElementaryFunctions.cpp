@@ -354,11 +354,6 @@ std::wstring InverseFunctionRValue::TINspireName() const
 
 LogRValue::LogRValue(const SymScalar& operand) : ElementaryFunctionRValue(operand) {}
 
-int32_t LogRValue::TypeCode() const
-{
-    return LogTypeCode;
-}
-
 SymScalar LogRValue::Differentiate(const SymScalar& variable)
 {
     if (IsIndependent())
@@ -394,11 +389,6 @@ std::wstring LogRValue::FunctionName() const
 // Exponentials.
 
 ExpRValue::ExpRValue(const SymScalar& operand) : ElementaryFunctionRValue(operand) {}
-
-int32_t ExpRValue::TypeCode() const
-{
-    return ExpTypeCode;
-}
 
 SymScalar ExpRValue::Differentiate(const SymScalar& variable)
 {
@@ -441,11 +431,6 @@ std::wstring ExpRValue::FunctionName() const
 
 SinRValue::SinRValue(const SymScalar& operand, bool inDegrees) : TrigonometricRValue(operand, inDegrees) {}
 
-int32_t SinRValue::TypeCode() const
-{
-    return SinTypeCode;
-}
-
 SymScalar SinRValue::RadianDerivative(const SymScalar& derivative) const
 {
     return derivative * cos(operands[0]);
@@ -480,11 +465,6 @@ std::wstring SinRValue::FunctionName() const
 
 CosRValue::CosRValue(const SymScalar& operand, bool inDegrees) : TrigonometricRValue(operand, inDegrees) {}
 
-int32_t CosRValue::TypeCode() const
-{
-    return CosTypeCode;
-}
-
 SymScalar CosRValue::RadianDerivative(const SymScalar& derivative) const
 {
     return -derivative * sin(operands[0]);
@@ -514,11 +494,6 @@ std::wstring CosRValue::FunctionName() const
 
 TanRValue::TanRValue(const SymScalar& operand, bool inDegrees) : TrigonometricRValue(operand, inDegrees) {}
 
-int32_t TanRValue::TypeCode() const
-{
-    return TanTypeCode;
-}
-
 SymScalar TanRValue::RadianDerivative(const SymScalar& derivative) const
 {
     return derivative * (SymScalar(1) + pow(tan(operands[0]), SymScalar(2)));
@@ -547,11 +522,6 @@ SymScalar SinhRValue::ExponentialForm() const
 {
     const SymScalar& u = operands[0];
     return Performed(SymScalarDivide(exp(u) - exp(-u), SymScalar(2)));
-}
-
-int32_t SinhRValue::TypeCode() const
-{
-    return SinhTypeCode;
 }
 
 SymScalar SinhRValue::Differentiate(const SymScalar& variable)
@@ -603,11 +573,6 @@ SymScalar CoshRValue::ExponentialForm() const
     return Performed(SymScalarDivide(exp(u) + exp(-u), SymScalar(2)));
 }
 
-int32_t CoshRValue::TypeCode() const
-{
-    return CoshTypeCode;
-}
-
 SymScalar CoshRValue::Differentiate(const SymScalar& variable)
 {
     if (IsIndependent())
@@ -657,11 +622,6 @@ SymScalar TanhRValue::ExponentialForm() const
     return Performed(SymScalarDivide(SymScalar(2), SymScalar(1) + growth) - SymScalar(1));
 }
 
-int32_t TanhRValue::TypeCode() const
-{
-    return TanhTypeCode;
-}
-
 SymScalar TanhRValue::Differentiate(const SymScalar& variable)
 {
     if (IsIndependent())
@@ -692,11 +652,6 @@ SymScalar ASinRValue::ArcTangentForm() const
 {
     const SymScalar& u = operands[0];
     return Performed(atan(SymScalarDivide(u, sqrt(SymScalar(1) - u * u))));
-}
-
-int32_t ASinRValue::TypeCode() const
-{
-    return ASinTypeCode;
 }
 
 SymScalar ASinRValue::Differentiate(const SymScalar& variable)
@@ -763,11 +718,6 @@ SymScalar ACosRValue::ArcTangentForm() const
     return Performed(angle + SymScalarDivide(SymScalar::Pi(), SymScalar(2)));
 }
 
-int32_t ACosRValue::TypeCode() const
-{
-    return ACosTypeCode;
-}
-
 SymScalar ACosRValue::Differentiate(const SymScalar& variable)
 {
     if (IsIndependent())
@@ -826,11 +776,6 @@ std::wstring ACosRValue::FunctionName() const
 // Arc tangents.
 
 ATanRValue::ATanRValue(const SymScalar& operand) : InverseFunctionRValue(operand) {}
-
-int32_t ATanRValue::TypeCode() const
-{
-    return ATanTypeCode;
-}
 
 SymScalar ATanRValue::Differentiate(const SymScalar& variable)
 {
@@ -905,11 +850,6 @@ SymScalar ASinhRValue::LogarithmForm() const
     return Performed(log(u + sqrt(SymScalar(1) + u * u)));
 }
 
-int32_t ASinhRValue::TypeCode() const
-{
-    return ASinhTypeCode;
-}
-
 SymScalar ASinhRValue::Differentiate(const SymScalar& variable)
 {
     if (IsIndependent())
@@ -941,11 +881,6 @@ SymScalar ACoshRValue::LogarithmForm() const
 {
     const SymScalar& u = operands[0];
     return Performed(log(u + sqrt(u * u - SymScalar(1))));
-}
-
-int32_t ACoshRValue::TypeCode() const
-{
-    return ACoshTypeCode;
 }
 
 SymScalar ACoshRValue::Differentiate(const SymScalar& variable)
@@ -982,11 +917,6 @@ SymScalar ATanhRValue::LogarithmForm() const
     return Performed(log(sqrt(SymScalarDivide(one + u, one - u))));
 }
 
-int32_t ATanhRValue::TypeCode() const
-{
-    return ATanhTypeCode;
-}
-
 SymScalar ATanhRValue::Differentiate(const SymScalar& variable)
 {
     if (IsIndependent())
@@ -1013,11 +943,6 @@ std::wstring ATanhRValue::FunctionName() const
 // Absolute values.
 
 FabsRValue::FabsRValue(const SymScalar& operand) : ElementaryFunctionRValue(operand) {}
-
-int32_t FabsRValue::TypeCode() const
-{
-    return FabsTypeCode;
-}
 
 SymScalar FabsRValue::Differentiate(const SymScalar& variable)
 {
@@ -1082,11 +1007,6 @@ ZRReal SignumRValue::SignOf(const ZRReal& value)
     return value < ZRReal(0) ? ZRReal(-1) : ZRReal(1);
 }
 
-int32_t SignumRValue::TypeCode() const
-{
-    return SignumTypeCode;
-}
-
 SymScalar SignumRValue::PerformOwn()
 {
     RValue& node = *operands[0].Node();
@@ -1134,11 +1054,6 @@ ATan2RValue::ATan2RValue(const SymScalar& y, const SymScalar& x) : BinaryRValue(
 ZRReal ATan2RValue::Angle(const ZRReal& y, const ZRReal& x)
 {
     return atan2(y, x);
-}
-
-int32_t ATan2RValue::TypeCode() const
-{
-    return ATan2TypeCode;
 }
 
 void ATan2RValue::AppendText(std::wstring& text, int digits) const
@@ -1303,11 +1218,6 @@ const SymScalar& GCDRValue::Divisor() const
         divisorPending = false;
     }
     return divisor;
-}
-
-int32_t GCDRValue::TypeCode() const
-{
-    return GCDTypeCode;
 }
 
 ZRReal GCDRValue::Evaluate() const

@@ -90,7 +90,6 @@ public:
     LogRValue() = default;
     explicit LogRValue(const SymScalar& operand);
 
-    int32_t TypeCode() const override;
     SymScalar Differentiate(const SymScalar& variable) override;
     // log(1) = 0, log(exp(x)) = x.
     SymScalar PerformOwn() override;
@@ -99,6 +98,9 @@ public:
     std::wstring FunctionName() const override;
     std::wstring MuPADName() const override;
     std::wstring DeriveName() const override;
+
+private:
+    [[no_unique_address]] KindCode<LogTypeCode> kindCode{this};
 };
 
 // The exponential of its operand.
@@ -108,7 +110,6 @@ public:
     ExpRValue() = default;
     explicit ExpRValue(const SymScalar& operand);
 
-    int32_t TypeCode() const override;
     SymScalar Differentiate(const SymScalar& variable) override;
     // exp(0) = 1, exp(log(x)) = x.
     SymScalar PerformOwn() override;
@@ -116,6 +117,9 @@ public:
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
+
+private:
+    [[no_unique_address]] KindCode<ExpTypeCode> kindCode{this};
 };
 
 // The sine of its operand, an angle in radians or, when marked, in degrees.
@@ -125,7 +129,6 @@ public:
     SinRValue() = default;
     explicit SinRValue(const SymScalar& operand, bool inDegrees = false);
 
-    int32_t TypeCode() const override;
     // Exact values at rational multiples of pi, shifts by multiples of pi/2
     // and odd symmetry.
     SymScalar PerformOwn() override;
@@ -137,6 +140,9 @@ public:
 
 protected:
     SymScalar RadianDerivative(const SymScalar& derivative) const override;
+
+private:
+    [[no_unique_address]] KindCode<SinTypeCode> kindCode{this};
 };
 
 // The cosine of its operand, an angle in radians or, when marked, in degrees.
@@ -146,7 +152,6 @@ public:
     CosRValue() = default;
     explicit CosRValue(const SymScalar& operand, bool inDegrees = false);
 
-    int32_t TypeCode() const override;
     // Exact values at rational multiples of pi, shifts by multiples of pi/2
     // and even symmetry.
     SymScalar PerformOwn() override;
@@ -156,6 +161,9 @@ public:
 
 protected:
     SymScalar RadianDerivative(const SymScalar& derivative) const override;
+
+private:
+    [[no_unique_address]] KindCode<CosTypeCode> kindCode{this};
 };
 
 // The tangent of its operand, an angle in radians or, when marked, in degrees.
@@ -165,13 +173,15 @@ public:
     TanRValue() = default;
     explicit TanRValue(const SymScalar& operand, bool inDegrees = false);
 
-    int32_t TypeCode() const override;
     RValue* RebuildInUnit(const SymScalar& operand, bool degrees) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
 
 protected:
     SymScalar RadianDerivative(const SymScalar& derivative) const override;
+
+private:
+    [[no_unique_address]] KindCode<TanTypeCode> kindCode{this};
 };
 
 // The hyperbolic sine of its operand.
@@ -184,7 +194,6 @@ public:
     // (exp(u) - exp(-u)) / 2, performed: for languages without the function.
     SymScalar ExponentialForm() const;
 
-    int32_t TypeCode() const override;
     SymScalar Differentiate(const SymScalar& variable) override;
     // sinh(0) = 0, sinh(arcsinh(x)) = x, sinh(-x) = -sinh(x).
     SymScalar PerformOwn() override;
@@ -195,6 +204,9 @@ public:
     std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintVisualBasic(int dialect) const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
+
+private:
+    [[no_unique_address]] KindCode<SinhTypeCode> kindCode{this};
 };
 
 // The hyperbolic cosine of its operand.
@@ -207,7 +219,6 @@ public:
     // (exp(u) + exp(-u)) / 2, performed.
     SymScalar ExponentialForm() const;
 
-    int32_t TypeCode() const override;
     SymScalar Differentiate(const SymScalar& variable) override;
     // cosh(0) = 1, cosh(arccosh(x)) = x, cosh(-x) = cosh(x).
     SymScalar PerformOwn() override;
@@ -218,6 +229,9 @@ public:
     std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintVisualBasic(int dialect) const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
+
+private:
+    [[no_unique_address]] KindCode<CoshTypeCode> kindCode{this};
 };
 
 // The hyperbolic tangent of its operand.
@@ -230,7 +244,6 @@ public:
     // 2 / (1 + exp((-2)·u)) - 1, performed.
     SymScalar ExponentialForm() const;
 
-    int32_t TypeCode() const override;
     SymScalar Differentiate(const SymScalar& variable) override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
@@ -238,6 +251,9 @@ public:
     std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintVisualBasic(int dialect) const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
+
+private:
+    [[no_unique_address]] KindCode<TanhTypeCode> kindCode{this};
 };
 
 // The arc sine of its operand.
@@ -250,7 +266,6 @@ public:
     // atan(u / sqrt(1 - u·u)), performed.
     SymScalar ArcTangentForm() const;
 
-    int32_t TypeCode() const override;
     SymScalar Differentiate(const SymScalar& variable) override;
     // Exact values at 0, ±1, ±1/2 and the tabulated roots; odd symmetry.
     SymScalar PerformOwn() override;
@@ -262,6 +277,9 @@ public:
     std::wstring FunctionName() const override;
     std::wstring PrintVisualBasic(int dialect) const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
+
+private:
+    [[no_unique_address]] KindCode<ASinTypeCode> kindCode{this};
 };
 
 // The arc cosine of its operand.
@@ -274,7 +292,6 @@ public:
     // atan((-u) / sqrt(1 - u·u)) + pi/2, performed.
     SymScalar ArcTangentForm() const;
 
-    int32_t TypeCode() const override;
     SymScalar Differentiate(const SymScalar& variable) override;
     // Exact values at 0, ±1, ±1/2 and the tabulated roots; acos(-u) = pi - acos(u).
     SymScalar PerformOwn() override;
@@ -285,6 +302,9 @@ public:
     std::wstring FunctionName() const override;
     std::wstring PrintVisualBasic(int dialect) const override;
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
+
+private:
+    [[no_unique_address]] KindCode<ACosTypeCode> kindCode{this};
 };
 
 // The arc tangent of its operand.
@@ -294,7 +314,6 @@ public:
     ATanRValue() = default;
     explicit ATanRValue(const SymScalar& operand);
 
-    int32_t TypeCode() const override;
     SymScalar Differentiate(const SymScalar& variable) override;
     // Exact values at 0, 1, the infinities and the tabulated roots; odd
     // symmetry; an indeterminate operand stays indeterminate.
@@ -305,6 +324,9 @@ public:
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
     std::wstring VisualBasicName(int dialect) const override;
+
+private:
+    [[no_unique_address]] KindCode<ATanTypeCode> kindCode{this};
 };
 
 // The inverse hyperbolic sine of its operand.
@@ -317,7 +339,6 @@ public:
     // log(u + sqrt(1 + u·u)), performed.
     SymScalar LogarithmForm() const;
 
-    int32_t TypeCode() const override;
     SymScalar Differentiate(const SymScalar& variable) override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
@@ -327,6 +348,9 @@ public:
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
     std::wstring PrintVisualBasic(int dialect) const override;
+
+private:
+    [[no_unique_address]] KindCode<ASinhTypeCode> kindCode{this};
 };
 
 // The inverse hyperbolic cosine of its operand.
@@ -339,7 +363,6 @@ public:
     // log(u + sqrt(u·u - 1)), performed.
     SymScalar LogarithmForm() const;
 
-    int32_t TypeCode() const override;
     SymScalar Differentiate(const SymScalar& variable) override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
@@ -349,6 +372,9 @@ public:
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
     std::wstring PrintVisualBasic(int dialect) const override;
+
+private:
+    [[no_unique_address]] KindCode<ACoshTypeCode> kindCode{this};
 };
 
 // The inverse hyperbolic tangent of its operand.
@@ -361,7 +387,6 @@ public:
     // log(sqrt((1 + u) / (1 - u))), performed.
     SymScalar LogarithmForm() const;
 
-    int32_t TypeCode() const override;
     SymScalar Differentiate(const SymScalar& variable) override;
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
@@ -371,6 +396,9 @@ public:
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
     std::wstring PrintVisualBasic(int dialect) const override;
+
+private:
+    [[no_unique_address]] KindCode<ATanhTypeCode> kindCode{this};
 };
 
 // The absolute value of its operand.
@@ -380,7 +408,6 @@ public:
     FabsRValue() = default;
     explicit FabsRValue(const SymScalar& operand);
 
-    int32_t TypeCode() const override;
     // The operand between vertical bars.
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     SymScalar Differentiate(const SymScalar& variable) override;
@@ -393,6 +420,9 @@ public:
     std::wstring CSharpName() const override;
     std::wstring VisualBasicName(int dialect) const override;
     std::wstring CName() const override;
+
+private:
+    [[no_unique_address]] KindCode<FabsTypeCode> kindCode{this};
 };
 
 // The sign of its operand as a side: -1 below 0, else 1 (so 1 at 0).
@@ -406,7 +436,6 @@ public:
     // values count as not below 0.
     static ZRReal SignOf(const ZRReal& value);
 
-    int32_t TypeCode() const override;
     // 1 or -1 when the operand's sign is known (an exact 0 is not negative).
     SymScalar PerformOwn() override;
     RValue* Rebuild(const SymScalar& operand) const override;
@@ -420,6 +449,9 @@ public:
     std::wstring PrintCGenerated(CodeGenerator& generator) const override;
     std::wstring PrintCSharp() const override;
     std::wstring PrintVisualBasic(int dialect) const override;
+
+private:
+    [[no_unique_address]] KindCode<SignumTypeCode> kindCode{this};
 };
 
 // The angle of the point (x, y): operand 1 is y, operand 2 is x.
@@ -435,7 +467,6 @@ public:
     // vector has a finite direction.
     static ZRReal Angle(const ZRReal& y, const ZRReal& x);
 
-    int32_t TypeCode() const override;
     // Content MathML: the two-argument arc tangent of y and x.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
@@ -473,6 +504,7 @@ private:
     static int RefreshedSign(SymScalar& operand);
     // The exact angle of a point on the y axis with y of the given sign.
     static SymScalar OnTheYAxis(int signOfY);
+    [[no_unique_address]] KindCode<ATan2TypeCode> kindCode{this};
 };
 
 // The greatest common divisor of two expressions. It stands for the divisor
@@ -489,7 +521,6 @@ public:
     GCDRValue();
     GCDRValue(const SymScalar& a, const SymScalar& b);
 
-    int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     void ReEvaluate(int32_t pass) override;
     ZRReal EvaluateSubstituted(const SymScalar& variable, const ZRReal& value) override;
@@ -516,4 +547,5 @@ private:
     mutable bool divisorPending = true;
     // No operand held a bound variable when the divisor was found.
     mutable bool divisorFreeOfBindings = false;
+    [[no_unique_address]] KindCode<GCDTypeCode> kindCode{this};
 };

@@ -31,11 +31,6 @@ bool FunctionApplication::CheckRead() const
     return function.CheckRead();
 }
 
-int32_t FunctionApplication::TypeCode() const
-{
-    return FunctionApplicationTypeCode;
-}
-
 SymScalar FunctionApplication::PerformOwn()
 {
     return function.Get() ? function->Apply(operands[0]) : Self();
@@ -85,11 +80,6 @@ std::wstring FunctionApplication::MapleName() const
 FunctionDefinition::FunctionDefinition(const SymScalar& head, const SymScalar& body)
     : BinaryRValue(head, body)
 {
-}
-
-int32_t FunctionDefinition::TypeCode() const
-{
-    return FunctionDefinitionTypeCode;
 }
 
 void FunctionDefinition::AppendText(std::wstring& text, int digits) const

@@ -24,7 +24,6 @@ public:
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
     bool CheckRead() const override;
-    int32_t TypeCode() const override;
     // The function's content head applied to the argument.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     SymScalar PerformOwn() override;
@@ -47,6 +46,7 @@ public:
 
 private:
     SymFunction function;
+    [[no_unique_address]] KindCode<FunctionApplicationTypeCode> kindCode{this};
 };
 
 // A definition f(X) = body: the head (the function applied to its parameter)
@@ -57,7 +57,6 @@ public:
     FunctionDefinition() = default;
     FunctionDefinition(const SymScalar& head, const SymScalar& body);
 
-    int32_t TypeCode() const override;
     // Content MathML and layout: the head and the body as an equation.
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
@@ -81,4 +80,7 @@ public:
     RValue* Rebuild(const SymScalar& head, const SymScalar& body) const override;
     // The body's value.
     ZRReal Combine(const ZRReal& head, const ZRReal& body) const override;
+
+private:
+    [[no_unique_address]] KindCode<FunctionDefinitionTypeCode> kindCode{this};
 };

@@ -23,11 +23,6 @@ int TruthOf(const SymScalar& condition)
 
 LogicalAndRValue::LogicalAndRValue(const SymScalar& a, const SymScalar& b) : BinaryRValue(a, b) {}
 
-int32_t LogicalAndRValue::TypeCode() const
-{
-    return LogicalAndTypeCode;
-}
-
 void LogicalAndRValue::AppendText(std::wstring& text, int digits) const
 {
     AppendBracketedJoined(text, operands[0], L" and ", operands[1], digits);
@@ -72,11 +67,6 @@ std::wstring LogicalAndRValue::OperatorName() const
 
 LogicalOrRValue::LogicalOrRValue(const SymScalar& a, const SymScalar& b) : BinaryRValue(a, b) {}
 
-int32_t LogicalOrRValue::TypeCode() const
-{
-    return LogicalOrTypeCode;
-}
-
 void LogicalOrRValue::AppendText(std::wstring& text, int digits) const
 {
     AppendBracketedJoined(text, operands[0], L" or ", operands[1], digits);
@@ -120,11 +110,6 @@ std::wstring LogicalOrRValue::OperatorName() const
 // Not.
 
 LogicalNotRValue::LogicalNotRValue(const SymScalar& a) : UnaryRValue(a) {}
-
-int32_t LogicalNotRValue::TypeCode() const
-{
-    return LogicalNotTypeCode;
-}
 
 void LogicalNotRValue::AppendText(std::wstring& text, int digits) const
 {

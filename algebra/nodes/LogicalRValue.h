@@ -17,7 +17,6 @@ public:
     LogicalAndRValue() = default;
     LogicalAndRValue(const SymScalar& a, const SymScalar& b);
 
-    int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int appletMode) const override;
@@ -39,6 +38,9 @@ public:
     // 1.0 when both values are exactly 1.0.
     ZRReal Combine(const ZRReal& a, const ZRReal& b) const override;
     std::wstring OperatorName() const override;
+
+private:
+    [[no_unique_address]] KindCode<LogicalAndTypeCode> kindCode{this};
 };
 
 // One of the conditions holds.
@@ -48,7 +50,6 @@ public:
     LogicalOrRValue() = default;
     LogicalOrRValue(const SymScalar& a, const SymScalar& b);
 
-    int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int appletMode) const override;
@@ -70,6 +71,9 @@ public:
     // 1.0 when either value is exactly 1.0.
     ZRReal Combine(const ZRReal& a, const ZRReal& b) const override;
     std::wstring OperatorName() const override;
+
+private:
+    [[no_unique_address]] KindCode<LogicalOrTypeCode> kindCode{this};
 };
 
 // The condition does not hold.
@@ -79,7 +83,6 @@ public:
     LogicalNotRValue() = default;
     explicit LogicalNotRValue(const SymScalar& a);
 
-    int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int appletMode) const override;
@@ -101,4 +104,7 @@ public:
     // 1.0 when the value is exactly the finite 0.0 (no tolerance).
     ZRReal Combine(const ZRReal& a) const override;
     std::wstring MathMLName() const override;
+
+private:
+    [[no_unique_address]] KindCode<LogicalNotTypeCode> kindCode{this};
 };

@@ -34,11 +34,6 @@ PieceRValue::PieceRValue(const SymScalar& value, const SymScalar& condition) : B
 {
 }
 
-int32_t PieceRValue::TypeCode() const
-{
-    return PieceTypeCode;
-}
-
 void PieceRValue::AppendText(std::wstring& text, int digits) const
 {
     text += L'{';
@@ -69,11 +64,6 @@ std::wstring PieceRValue::OperatorName() const
 // Defaults.
 
 OtherwiseRValue::OtherwiseRValue(const SymScalar& value) : UnaryRValue(value) {}
-
-int32_t OtherwiseRValue::TypeCode() const
-{
-    return OtherwiseTypeCode;
-}
 
 void OtherwiseRValue::AppendText(std::wstring& text, int digits) const
 {
@@ -153,11 +143,6 @@ ZRReal PiecewiseRValue::TakenValue(const std::function<ZRReal(const SymScalar&)>
                         return IsDefault(node) || (IsPiece(node) && valueOf(node.Operand2()).Value() > 0.0);
                     });
     return taken ? valueOf(taken->Node()->Operand1()) : none;
-}
-
-int32_t PiecewiseRValue::TypeCode() const
-{
-    return PiecewiseTypeCode;
 }
 
 ZRReal PiecewiseRValue::Evaluate() const
@@ -285,11 +270,6 @@ IfZeroRValue::IfZeroRValue(const SymScalar& tested, const SymScalar& whenZero, c
 {
 }
 
-int32_t IfZeroRValue::TypeCode() const
-{
-    return IfZeroTypeCode;
-}
-
 void IfZeroRValue::AppendText(std::wstring& text, int digits) const
 {
     operands[2].AppendText(text, digits);
@@ -331,11 +311,6 @@ EitherOrRValue::EitherOrRValue(const SymScalar& first, const SymScalar& second) 
 SymScalar EitherOrRValue::SimplerAlternative() const
 {
     return operands[0].NodeCount() < operands[1].NodeCount() ? operands[0] : operands[1];
-}
-
-int32_t EitherOrRValue::TypeCode() const
-{
-    return EitherOrTypeCode;
 }
 
 void EitherOrRValue::AppendText(std::wstring& text, int digits) const

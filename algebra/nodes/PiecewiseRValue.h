@@ -20,7 +20,6 @@ public:
     PieceRValue() = default;
     PieceRValue(const SymScalar& value, const SymScalar& condition);
 
-    int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int appletMode) const override;
@@ -40,6 +39,9 @@ public:
     RValue* Rebuild(const SymScalar& value, const SymScalar& condition) const override;
     ZRReal Combine(const ZRReal& value, const ZRReal& condition) const override;
     std::wstring OperatorName() const override;
+
+private:
+    [[no_unique_address]] KindCode<PieceTypeCode> kindCode{this};
 };
 
 // The default of a piecewise expression: the value that applies when no
@@ -50,7 +52,6 @@ public:
     OtherwiseRValue() = default;
     explicit OtherwiseRValue(const SymScalar& value);
 
-    int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int appletMode) const override;
@@ -69,6 +70,9 @@ public:
     RValue* Rebuild(const SymScalar& value) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring MathMLName() const override;
+
+private:
+    [[no_unique_address]] KindCode<OtherwiseTypeCode> kindCode{this};
 };
 
 // A value given piece by piece: a list of pieces in the order written,
@@ -89,7 +93,6 @@ public:
     // default but leaves the value handle alone.
     bool SelectByValue(SymScalar& value, SymScalar& condition) const;
 
-    int32_t TypeCode() const override;
     // The value of the first element taken, from the values cached in the
     // elements' handles; indeterminate when none is taken.
     ZRReal Evaluate() const override;
@@ -136,6 +139,7 @@ private:
     // taken, where a piece is taken when valueOf its condition is positive;
     // `none` when nothing is taken.
     ZRReal TakenValue(const std::function<ZRReal(const SymScalar&)>& valueOf, const ZRReal& none) const;
+    [[no_unique_address]] KindCode<PiecewiseTypeCode> kindCode{this};
 };
 
 // The zero test: operand 1 is tested; the node stands for operand 2 when it
@@ -146,7 +150,6 @@ public:
     IfZeroRValue() = default;
     IfZeroRValue(const SymScalar& tested, const SymScalar& whenZero, const SymScalar& otherwise);
 
-    int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     // The value otherwise alone: the printed result shows the generic case.
@@ -168,6 +171,9 @@ public:
     // The value when zero when |tested| < 1e-8, else the value otherwise.
     ZRReal Combine(const ZRReal& tested, const ZRReal& whenZero, const ZRReal& otherwise) const override;
     std::wstring OperatorName() const override;
+
+private:
+    [[no_unique_address]] KindCode<IfZeroTypeCode> kindCode{this};
 };
 
 // Two equivalent forms of one value; it evaluates as the first and shows the
@@ -181,7 +187,6 @@ public:
     // The first form when it has strictly fewer nodes, else the second.
     SymScalar SimplerAlternative() const;
 
-    int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
@@ -189,4 +194,7 @@ public:
 
     RValue* Rebuild(const SymScalar& first, const SymScalar& second) const override;
     ZRReal Combine(const ZRReal& first, const ZRReal& second) const override;
+
+private:
+    [[no_unique_address]] KindCode<EitherOrTypeCode> kindCode{this};
 };

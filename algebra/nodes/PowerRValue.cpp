@@ -47,11 +47,6 @@ SymScalar SplitNonNegative(const NaryRValue& product, SymScalar& rest)
 
 PowerRValue::PowerRValue(const SymScalar& base, const SymScalar& exponent) : BinaryRValue(base, exponent) {}
 
-int32_t PowerRValue::TypeCode() const
-{
-    return PowerTypeCode;
-}
-
 void PowerRValue::AppendText(std::wstring& text, int digits) const
 {
     AppendBracketedJoined(text, operands[0], L"^", operands[1], digits);
@@ -342,11 +337,6 @@ std::wstring PowerRValue::OperatorName() const
 // Square roots.
 
 SqrtRValue::SqrtRValue(const SymScalar& operand) : UnaryRValue(operand) {}
-
-int32_t SqrtRValue::TypeCode() const
-{
-    return SqrtTypeCode;
-}
 
 void SqrtRValue::AppendText(std::wstring& text, int digits) const
 {

@@ -18,7 +18,6 @@ public:
     PowerRValue() = default;
     PowerRValue(const SymScalar& base, const SymScalar& exponent);
 
-    int32_t TypeCode() const override;
     // With a negative exponent: the quotient that displays show the power as,
     // 1 / base^|exponent| (1 / base for the exponent -1), and true; else false.
     bool ShownAsQuotient(SymScalar& quotient) const;
@@ -101,6 +100,7 @@ private:
     SymScalar PowerOfPower() const;
     // The base with the exponent applied to each factor of a product, in place.
     static void RaiseFactors(SymScalar& product, const SymScalar& exponent);
+    [[no_unique_address]] KindCode<PowerTypeCode> kindCode{this};
 };
 
 // A square root node: the content-MathML output of powers builds it; the
@@ -113,7 +113,6 @@ public:
     SqrtRValue() = default;
     explicit SqrtRValue(const SymScalar& operand);
 
-    int32_t TypeCode() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
@@ -131,4 +130,7 @@ public:
 
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
+
+private:
+    [[no_unique_address]] KindCode<SqrtTypeCode> kindCode{this};
 };

@@ -92,11 +92,6 @@ void RVIntermediateVariable::Read(ZRReadFile& file)
     RaiseHeightAbove(definition);
 }
 
-int32_t RVIntermediateVariable::TypeCode() const
-{
-    return IntermediateVariableTypeCode;
-}
-
 ZRReal RVIntermediateVariable::Evaluate() const
 {
     return definition.Value();

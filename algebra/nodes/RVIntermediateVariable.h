@@ -49,7 +49,6 @@ public:
     // The flag, the name and the definition; the caches are not written.
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
     // The value cached in the definition handle.
     ZRReal Evaluate() const override;
     // The definition node brought up to date, then its value.
@@ -111,4 +110,5 @@ private:
     SymScalar substituted;
     bool hasSubstituted = false;
     int32_t flag = 0;
+    [[no_unique_address]] KindCode<IntermediateVariableTypeCode> kindCode{this};
 };

@@ -123,11 +123,6 @@ void RVInteger::Read(ZRReadFile& file)
     value.Read(file);
 }
 
-int32_t RVInteger::TypeCode() const
-{
-    return IntegerTypeCode;
-}
-
 ZRReal RVInteger::Evaluate() const
 {
     return value.ToReal();
@@ -345,11 +340,6 @@ void RVRational::Read(ZRReadFile& file)
     value.Read(file);
 }
 
-int32_t RVRational::TypeCode() const
-{
-    return RationalTypeCode;
-}
-
 ZRReal RVRational::Evaluate() const
 {
     const ZRReal numerator = value.Numerator().ToReal();
@@ -489,11 +479,6 @@ void RVReal::Read(ZRReadFile& file)
     value = ReadZRReal(file);
 }
 
-int32_t RVReal::TypeCode() const
-{
-    return RealTypeCode;
-}
-
 ZRReal RVReal::Evaluate() const
 {
     return value;
@@ -557,11 +542,6 @@ SymScalar RVReal::PowerNumber(const SymScalar& exponent)
 
 // Pi.
 
-int32_t RVPi::TypeCode() const
-{
-    return PiTypeCode;
-}
-
 void RVPi::ReEvaluate(int32_t)
 {
     HoldValue(Evaluate());
@@ -608,11 +588,6 @@ void RVInfiniteNumber::Read(ZRReadFile& file)
 {
     RValue::Read(file);
     sign = file.ReadInt();
-}
-
-int32_t RVInfiniteNumber::TypeCode() const
-{
-    return InfinityTypeCode;
 }
 
 ZRReal RVInfiniteNumber::Evaluate() const
@@ -695,11 +670,6 @@ SymScalar RVInfiniteNumber::PowerNumber(const SymScalar& exponent)
 
 // The indeterminate value.
 
-int32_t RVIndeterminate::TypeCode() const
-{
-    return IndeterminateTypeCode;
-}
-
 ZRReal RVIndeterminate::Evaluate() const
 {
     return ZRReal(ZRReal::Indeterminate);
@@ -746,7 +716,3 @@ void RVError::Read(ZRReadFile& file)
     errorValue = file.ReadInt();
 }
 
-int32_t RVError::TypeCode() const
-{
-    return ErrorTypeCode;
-}

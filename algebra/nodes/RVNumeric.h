@@ -49,7 +49,6 @@ public:
 
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
@@ -85,6 +84,7 @@ private:
     SymScalar PositiveRationalPower(const BigInteger& magnitude, uint32_t p, uint32_t q, bool negative) const;
 
     BigInteger value;
+    [[no_unique_address]] KindCode<IntegerTypeCode> kindCode{this};
 };
 
 // An exact rational, kept in lowest terms with a positive denominator.
@@ -107,7 +107,6 @@ public:
 
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
@@ -129,6 +128,7 @@ public:
 
 private:
     BigRational value;
+    [[no_unique_address]] KindCode<RationalTypeCode> kindCode{this};
 };
 
 // A floating-point constant.
@@ -142,7 +142,6 @@ public:
 
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     std::wstring PrintMathMLContent(const MathMLContentOptions& options) const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
@@ -165,6 +164,7 @@ public:
 
 private:
     ZRReal value;
+    [[no_unique_address]] KindCode<RealTypeCode> kindCode{this};
 };
 
 // The constant pi. It is constant but not a number node: it takes no part in
@@ -172,7 +172,6 @@ private:
 class RVPi : public RValue
 {
 public:
-    int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     // Holds its value like the numbers.
     void ReEvaluate(int32_t pass) override;
@@ -193,6 +192,9 @@ public:
     bool IsConstant() const override;
     // pi is 1/1 times pi.
     bool PiMultiple(int16_t& numerator, int16_t& denominator) const override;
+
+private:
+    [[no_unique_address]] KindCode<PiTypeCode> kindCode{this};
 };
 
 // Plus or minus infinity. The sign takes part in its value, its printed
@@ -207,7 +209,6 @@ public:
 
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintMathematica(int indexForm) const override;
@@ -227,13 +228,13 @@ private:
     std::wstring Signed(const std::wstring& word) const;
 
     int32_t sign;
+    [[no_unique_address]] KindCode<InfinityTypeCode> kindCode{this};
 };
 
 // The indeterminate value: every arithmetic with it gives itself.
 class RVIndeterminate : public RVNumeric
 {
 public:
-    int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     void AppendText(std::wstring& text, int digits) const override;
     SymScalar Negate() override;
@@ -241,6 +242,9 @@ public:
     SymScalar MultiplyNumber(const SymScalar& other) override;
     SymScalar AddNumber(const SymScalar& other) override;
     SymScalar PowerNumber(const SymScalar& exponent) override;
+
+private:
+    [[no_unique_address]] KindCode<IndeterminateTypeCode> kindCode{this};
 };
 
 // The leaf that a failed parse produces, carrying the parser's error value;
@@ -254,8 +258,8 @@ public:
 
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
 
 private:
     int32_t errorValue;
+    [[no_unique_address]] KindCode<ErrorTypeCode> kindCode{this};
 };

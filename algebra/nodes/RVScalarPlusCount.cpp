@@ -19,11 +19,6 @@ void RVScalarPlusCount::Read(ZRReadFile& file)
     count = file.ReadInt();
 }
 
-int32_t RVScalarPlusCount::TypeCode() const
-{
-    return ScalarPlusCountTypeCode;
-}
-
 void RVScalarPlusCount::AppendText(std::wstring& text, int digits) const
 {
     operands[0].AppendText(text, digits);

@@ -20,7 +20,6 @@ public:
 
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
     void AppendText(std::wstring& text, int digits) const override;
     std::wstring JavaScriptName() const override;
     std::wstring CSharpName() const override;
@@ -35,4 +34,5 @@ public:
 
 private:
     int32_t count = 0;
+    [[no_unique_address]] KindCode<ScalarPlusCountTypeCode> kindCode{this};
 };

@@ -77,11 +77,6 @@ void RVVariable::Read(ZRReadFile& file)
     rangeMax = ReadZRReal(file);
 }
 
-int32_t RVVariable::TypeCode() const
-{
-    return VariableTypeCode;
-}
-
 ZRReal RVVariable::Evaluate() const
 {
     return bound ? binding.Node()->Evaluate() : value;

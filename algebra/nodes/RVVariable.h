@@ -38,7 +38,6 @@ public:
     // the range; the reload flag is not written and reads back set.
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     void ReEvaluate(int32_t pass) override;
     void SetNumericValue(const ZRReal& newValue) override;
@@ -86,4 +85,5 @@ private:
     ZRReal rangeMin;
     ZRReal rangeMax;
     bool hasRange = false;
+    [[no_unique_address]] KindCode<VariableTypeCode> kindCode{this};
 };

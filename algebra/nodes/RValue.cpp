@@ -141,11 +141,6 @@ void RValue::Read(ZRReadFile& file)
     combineRemembered = false;
 }
 
-int32_t RValue::TypeCode() const
-{
-    return NoTypeCode;
-}
-
 ZRReal RValue::Evaluate() const
 {
     return ZRReal();

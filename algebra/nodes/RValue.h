@@ -214,7 +214,11 @@ public:
     // Lifetime, serialisation and numeric value.
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    virtual int32_t TypeCode() const;
+    // The code of the node's kind, which blobs write before its payload and
+    // the type tests read: NoTypeCode for a kind without a code of its own.
+    // Each kind stores its code in the node as it is made (KindCode), so the
+    // engine's many tests of a node's kind read a field, not a virtual call.
+    int32_t TypeCode() const { return typeCode; }
     virtual ZRReal Evaluate() const;
     virtual void ReEvaluate(int32_t pass);
     virtual void SetNumericValue(const ZRReal& value);
@@ -389,6 +393,20 @@ protected:
     // handle without a node).
     void RaiseHeightAbove(const SymScalar& operand);
 
+    // The member of a node kind with a type code of its own, which stores the
+    // code in the node while the node is made: declared in the kind's class,
+    // it is set once the bases are built and before any of the kind's
+    // constructors' bodies run, and a kind derived from it stores its own
+    // code after it. So a node reports, from its construction on, the code of
+    // the most derived kind that names one, as a virtual answer would. It
+    // takes no room ([[no_unique_address]]).
+    template <int32_t Code> class KindCode
+    {
+    public:
+        static_assert(Code >= 0 && Code <= UINT8_MAX);
+        explicit KindCode(RValue* node) { node->typeCode = static_cast<uint8_t>(Code); }
+    };
+
 private:
     // Deletes a node whose last holder lets go, and the nodes that only it
     // held, without recursion.
@@ -401,6 +419,7 @@ private:
     int32_t height = 1;
     bool valueHeld = false;
     bool combineRemembered = false;
+    uint8_t typeCode = NoTypeCode;
 };
 
 // The type test of the nodes: whether the node is of the kind with this type

@@ -211,11 +211,6 @@ void EqualRValue::Read(ZRReadFile& file)
     clearDenominators = ReadFlag(file);
 }
 
-int32_t EqualRValue::TypeCode() const
-{
-    return EqualTypeCode;
-}
-
 void EqualRValue::AppendText(std::wstring& text, int digits) const
 {
     AppendJoined(text, operands[0], L"=", operands[1], digits);
@@ -331,11 +326,6 @@ void InequalityRValue::Read(ZRReadFile& file)
 {
     BinaryRValue::Read(file);
     kind = file.ReadInt();
-}
-
-int32_t InequalityRValue::TypeCode() const
-{
-    return InequalityTypeCode;
 }
 
 void InequalityRValue::AppendText(std::wstring& text, int digits) const

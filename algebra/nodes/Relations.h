@@ -31,7 +31,6 @@ public:
 
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int appletMode) const override;
@@ -61,6 +60,7 @@ public:
 private:
     uint8_t userFlag = 0;
     uint8_t clearDenominators = 1;
+    [[no_unique_address]] KindCode<EqualTypeCode> kindCode{this};
 };
 
 // An inequality of one of four kinds: operand 1 is the left side, operand 2
@@ -99,7 +99,6 @@ public:
 
     void Write(ZRWriteFile& file) override;
     void Read(ZRReadFile& file) override;
-    int32_t TypeCode() const override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
     void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int appletMode) const override;
@@ -135,4 +134,5 @@ private:
     bool IsKnownKind() const;
 
     int32_t kind = LessThan;
+    [[no_unique_address]] KindCode<InequalityTypeCode> kindCode{this};
 };

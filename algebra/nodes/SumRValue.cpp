@@ -551,11 +551,6 @@ SumRValue::SumRValue(const SymScalarList& list) : NaryRValue(list) {}
 
 SumRValue::SumRValue(const SymScalar& a, const SymScalar& b) : NaryRValue(a, b) {}
 
-int32_t SumRValue::TypeCode() const
-{
-    return SumTypeCode;
-}
-
 ZRReal SumRValue::Evaluate() const
 {
     return FoldHandleValues(ZRReal(0));
@@ -779,11 +774,6 @@ SymScalar SumRValue::Identity() const
 ProductRValue::ProductRValue(const SymScalarList& list) : NaryRValue(list) {}
 
 ProductRValue::ProductRValue(const SymScalar& a, const SymScalar& b) : NaryRValue(a, b) {}
-
-int32_t ProductRValue::TypeCode() const
-{
-    return ProductTypeCode;
-}
 
 ZRReal ProductRValue::Evaluate() const
 {
@@ -1121,11 +1111,6 @@ ListRValue::ListRValue(const SymScalarList& list) : NaryRValue(list) {}
 void ListRValue::Append(const SymScalar& element)
 {
     operands.AppendCopy(element);
-}
-
-int32_t ListRValue::TypeCode() const
-{
-    return ListTypeCode;
 }
 
 void ListRValue::AppendText(std::wstring& text, int digits) const

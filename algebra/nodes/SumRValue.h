@@ -150,7 +150,6 @@ public:
     explicit SumRValue(const SymScalarList& list);
     SumRValue(const SymScalar& a, const SymScalar& b);
 
-    int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     void ReEvaluate(int32_t pass) override;
     RefCountPtr BuildLayout(const LayoutOptions& options) const override;
@@ -243,6 +242,9 @@ public:
     // of the negative terms into the second: the sum is the first minus the
     // second.
     void SplitBySign(SymScalar& nonNegativePart, SymScalar& negatedNegativePart);
+
+private:
+    [[no_unique_address]] KindCode<SumTypeCode> kindCode{this};
 };
 
 // The product of its operands (factors).
@@ -258,7 +260,6 @@ public:
     void DifferentiateFactor(int32_t index, const SymScalar& variable);
     void PolynomialDerivativeOfFactor(int32_t index, const SymScalar& x);
 
-    int32_t TypeCode() const override;
     ZRReal Evaluate() const override;
     void ReEvaluate(int32_t pass) override;
     // A fraction when a factor has a denominator, else the factors.
@@ -352,6 +353,7 @@ private:
     // The unsimplified sum over the factors of copies of the product, the
     // copy for factor i changed by replace(copy, i).
     template <typename Replace> SymScalar ProductRule(Replace replace) const;
+    [[no_unique_address]] KindCode<ProductTypeCode> kindCode{this};
 };
 
 // An ordered list of expressions; it has no arithmetic meaning and its value
@@ -365,7 +367,6 @@ public:
     // Appends a copy of the handle; only while the node is being built.
     void Append(const SymScalar& element);
 
-    int32_t TypeCode() const override;
     void AppendText(std::wstring& text, int digits) const override;
     std::wstring PrintJavaScript(int appletMode) const override;
     std::wstring PrintC() const override;
@@ -388,4 +389,7 @@ public:
     bool IsAbsorbingNumber(const SymScalar& number) const override;
     bool NumberGoesFirst() const override;
     SymScalar Identity() const override;
+
+private:
+    [[no_unique_address]] KindCode<ListTypeCode> kindCode{this};
 };

@@ -6,11 +6,6 @@
 
 ExpandRValue::ExpandRValue(const SymScalar& operand) : UnaryRValue(operand) {}
 
-int32_t ExpandRValue::TypeCode() const
-{
-    return ExpandTypeCode;
-}
-
 SymScalar ExpandRValue::PerformOwn()
 {
     // Expansion works in place, so on a copy of the operand.
@@ -37,11 +32,6 @@ std::wstring ExpandRValue::FunctionName() const
 // Pending simplifications.
 
 SimplifyRValue::SimplifyRValue(const SymScalar& operand) : UnaryRValue(operand) {}
-
-int32_t SimplifyRValue::TypeCode() const
-{
-    return SimplifyTypeCode;
-}
 
 SymScalar SimplifyRValue::PerformOwn()
 {

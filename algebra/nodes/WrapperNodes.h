@@ -12,13 +12,15 @@ public:
     ExpandRValue() = default;
     explicit ExpandRValue(const SymScalar& operand);
 
-    int32_t TypeCode() const override;
     SymScalar PerformOwn() override;
 
     RValue* Rebuild(const SymScalar& operand) const override;
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
     std::wstring MathMLName() const override;
+
+private:
+    [[no_unique_address]] KindCode<ExpandTypeCode> kindCode{this};
 };
 
 // A full simplification of its operand, pending until the node's pending
@@ -29,7 +31,6 @@ public:
     SimplifyRValue() = default;
     explicit SimplifyRValue(const SymScalar& operand);
 
-    int32_t TypeCode() const override;
     // Every level of the staged simplification with full substitution.
     SymScalar PerformOwn() override;
 
@@ -37,4 +38,7 @@ public:
     ZRReal Combine(const ZRReal& value) const override;
     std::wstring FunctionName() const override;
     std::wstring MathMLName() const override;
+
+private:
+    [[no_unique_address]] KindCode<SimplifyTypeCode> kindCode{this};
 };

@@ -14,12 +14,16 @@ namespace
 {
 // Elements move between blocks by their move constructor, and the slot they
 // leave is destroyed: a moved-from handle holds no node.
+//
+// Every element is made in its slot as a SymScalar, never as a kind derived
+// from it, so the list ends its elements with the scalar's own destructor
+// named, a direct call the compiler inlines, instead of the virtual one.
 void Relocate(SymScalar* from, int32_t count, SymScalar* to)
 {
     for (int32_t index = 0; index < count; ++index)
     {
         ::new (to + index) SymScalar(std::move(from[index]));
-        from[index].~SymScalar();
+        from[index].SymScalar::~SymScalar();
     }
 }
 
@@ -178,7 +182,7 @@ void SymScalarList::Regrow(int32_t newCapacity, int32_t front)
             for (int32_t index = count - 1; index >= 0; --index)
             {
                 ::new (block + front + index) SymScalar(std::move(elements[start + index]));
-                elements[start + index].~SymScalar();
+                elements[start + index].SymScalar::~SymScalar();
             }
         }
     }
@@ -298,7 +302,7 @@ void SymScalarList::AppendNewNodes(const SymScalarList& other)
 void SymScalarList::ShrinkTo(int32_t kept)
 {
     for (int32_t position = kept; position < count; ++position)
-        Begin()[position].~SymScalar();
+        Begin()[position].SymScalar::~SymScalar();
     count = kept;
     if (count == 0)
         start = 0;
@@ -315,7 +319,7 @@ void SymScalarList::DeleteAll()
     start = 0;
     cursor = -1;
     for (int32_t position = 0; position < held; ++position)
-        first[position].~SymScalar();
+        first[position].SymScalar::~SymScalar();
 }
 
 void SymScalarList::RemoveAtPosition(int32_t position)
@@ -325,14 +329,14 @@ void SymScalarList::RemoveAtPosition(int32_t position)
     {
         for (SymScalar* element = place; element != Begin(); --element)
             *element = std::move(*(element - 1));
-        Begin()->~SymScalar();
+        Begin()->SymScalar::~SymScalar();
         ++start;
     }
     else
     {
         for (SymScalar* element = place; element != Begin() + count - 1; ++element)
             *element = std::move(*(element + 1));
-        Begin()[count - 1].~SymScalar();
+        Begin()[count - 1].SymScalar::~SymScalar();
     }
     --count;
     if (count == 0)

@@ -21,7 +21,6 @@ class AssumptionsProbe : public UnaryRValue
 public:
     AssumptionsProbe(const SymScalar& expression, int tag) : UnaryRValue(expression), tag(tag) {}
 
-    int32_t TypeCode() const override { return ExpressionWithAssumptionsTypeCode; }
     RValue* Rebuild(const SymScalar& expression) const override
     {
         return new AssumptionsProbe(expression, tag);
@@ -29,6 +28,9 @@ public:
     ZRReal Combine(const ZRReal& value) const override { return value; }
 
     const int tag;
+
+private:
+    [[no_unique_address]] KindCode<ExpressionWithAssumptionsTypeCode> kindCode{this};
 };
 
 // The negation of an expression as a product shows it: numeric coefficient

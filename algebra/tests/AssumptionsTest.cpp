@@ -49,10 +49,12 @@ class IntegralStandIn : public UnaryRValue
 public:
     explicit IntegralStandIn(const SymScalar& integrand) : UnaryRValue(integrand) {}
 
-    int32_t TypeCode() const override { return IntegralTypeCode; }
     RValue* Rebuild(const SymScalar& operand) const override { return new IntegralStandIn(operand); }
     ZRReal Combine(const ZRReal& value) const override { return value; }
     std::wstring FunctionName() const override { return L"integral"; }
+
+private:
+    [[no_unique_address]] KindCode<IntegralTypeCode> kindCode{this};
 };
 
 struct SimplifyCase

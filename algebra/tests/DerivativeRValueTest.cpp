@@ -49,11 +49,13 @@ class OpaqueRValue : public UnaryRValue
 public:
     explicit OpaqueRValue(const SymScalar& operand) : UnaryRValue(operand) {}
 
-    int32_t TypeCode() const override { return InertTypeCode; }
     SymScalar Differentiate(const SymScalar& variable) override { return Diff(Self(), variable); }
     RValue* Rebuild(const SymScalar& operand) const override { return new OpaqueRValue(operand); }
     ZRReal Combine(const ZRReal& value) const override { return value; }
     std::wstring FunctionName() const override { return L"opaque"; }
+
+private:
+    [[no_unique_address]] KindCode<InertTypeCode> kindCode{this};
 };
 
 ZRReal FortyTwo(const SymScalar&, const SymScalar&, const ZRReal&)

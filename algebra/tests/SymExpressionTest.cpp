@@ -14,8 +14,7 @@ namespace
 // A node of a kind that a blob cannot bring back (its type code has no class).
 class UnreadableRValue : public RValue
 {
-public:
-    int32_t TypeCode() const override { return 9; }
+    [[no_unique_address]] KindCode<9> kindCode{this};
 };
 } // namespace
 
