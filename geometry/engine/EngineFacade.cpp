@@ -10,6 +10,8 @@
 #include "geometry/solver/VariableEngine.h"
 #include "geometry/solver/graph_kind.h"
 
+#include <utility>
+
 namespace
 {
 // The names of the document's variables: those the document handed over in
@@ -122,6 +124,8 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
     }
     if (!incremental)
         engine.set_dirty();
+    // The solve that follows new numbers of constraints is this one.
+    const bool numbers = std::exchange(numbers_typed, false);
     int32_t result = 0;
     if (engine.is_saved())
     {
@@ -165,7 +169,9 @@ int32_t EngineFacade::ResolveConstraints(bool incremental)
         // that evaluates nothing (no plan places everything) leaves it
         // standing.
         engine.set_full_passes_drawing_only(exact_values_on_demand && DrawingPlacedAsWithExactValues());
+        engine.set_numbers_changed_only(numbers);
         result = engine.update();
+        engine.set_numbers_changed_only(false);
         engine.set_full_passes_drawing_only(false);
         plan_changed = false;
     }

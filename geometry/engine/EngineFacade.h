@@ -734,6 +734,8 @@ private:
     SymFunctionLookupMap variable_functions;
     bool variables_changed = true;
     bool bindings_stale = false;
+    // A constraint took a new value since the last solve.
+    bool numbers_typed = false;
     int32_t variable_solve_result = 0;
     // Whether the plan's numeric evaluation needs no exact value, so that a
     // drag step may leave the exact values for later: the figure holds only

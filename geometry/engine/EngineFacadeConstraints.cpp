@@ -592,6 +592,11 @@ bool EngineFacade::SetConstraintValue(const RefCountPtr& h, SymScalar value)
     }
     else if (kind == graph_kind::gangle)
         sign_class = SignStronglyNonNegative;
+    // The next solve makes the plan again, and may go on from the last pass
+    // where that plan is the pass's: the steps in front of the first one
+    // that reads a value read no constraint's.
+    if (kind != graph_kind::ganimation && kind != graph_kind::gproportionalpoint)
+        numbers_typed = true;
     SetSignClass(value, sign_class);
     valued->SetValue(value);
     if (HoldsConstant(value))

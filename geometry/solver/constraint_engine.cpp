@@ -265,7 +265,8 @@ int32_t constraint_engine::update()
                 full_passes_drawing_only && partial_passes && formulas && !formulas->DrawingOnly();
             // A pass that makes the exact values may start where the
             // variables are first read.
-            if (!drawing_only && !plan_edited && values_changed_only && evaluate_steps_reading_values())
+            if (!drawing_only && !plan_edited && (values_changed_only || numbers_changed_only) &&
+                evaluate_steps_reading_values())
                 return unsolved_value;
             if (drawing_only)
                 formulas->SetDrawingOnly(true);

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -136,6 +137,11 @@ public:
     // evaluated again, with the record taken back to where that step found
     // it. That is what a full pass gives.
     void set_values_changed_only(bool value) { values_changed_only = value; }
+    // While set, the next updates follow new numbers of constraints alone:
+    // the plan is made again, and where it holds the steps of the last pass
+    // in their order, kinds and targets, the pass goes on as after new values
+    // of variables.
+    void set_numbers_changed_only(bool value) { numbers_changed_only = value; }
     // Whether the solve of a figure of points, segments and incidences
     // takes the ready objects newest first (false at construction: the
     // queue's order, last offered first within a ce type), so that the plan
@@ -486,6 +492,8 @@ private:
         // marks the pass left on it: a pass that keeps the step reads them
         // here, not from the construction.
         construction* step = nullptr;
+        // The construction's class: a plan made again has steps of its own.
+        const std::type_info* kind = nullptr;
         bool keeps = false;
         bool flagged = false;
         bool unmet = false;
@@ -535,6 +543,10 @@ private:
     // before it and were not evaluated again.
     bool may_lay_back(const construction* step, size_t position, const evaluated_step& old,
                       const std::vector<char>& evaluated);
+    // Whether the step of the plan stands where the last pass's step stood:
+    // the same construction, or, in a plan made again for new numbers, one
+    // of its class for the same target.
+    bool same_step(const evaluated_step& old, construction* step) const;
     // The steps of the current plan that the last pass does not vouch for,
     // in plan order; false when a full pass is needed. When steps at the end
     // of the last pass that wrote into the record are gone from the plan,
@@ -558,6 +570,7 @@ private:
     evaluated_pass last_pass;
     bool partial_passes = true;
     bool values_changed_only = false;
+    bool numbers_changed_only = false;
     bool making_order = false;
     // Whether this solve takes the ready objects in the order of making.
     bool in_making_order = false;

@@ -212,8 +212,8 @@ void constraint_engine::record_step(construction* step, bool edited, const Const
     const bool watched = target->watch_value();
     last_pass.steps.push_back(evaluated_step{RefCountPtr(target), target->get_point(), target->get_line(), edited,
                                              before, step->places_free_point(),
-                                             target->has_flag(gobject::FormulaMark), step, keeps, step->flagged,
-                                             step->unmet, defined, watched});
+                                             target->has_flag(gobject::FormulaMark), step, &typeid(*step), keeps,
+                                             step->flagged, step->unmet, defined, watched});
     last_pass.unmet_steps += step->unmet ? 1 : 0;
     last_pass.unkept_steps += keeps ? 0 : 1;
     last_pass.undefined_steps += defined ? 0 : 1;
@@ -346,8 +346,13 @@ bool constraint_engine::evaluate_steps_reading_values()
     // What was written into the record since the pass (the names and facts
     // of the exact values asked for since) is taken back with what the
     // steps evaluated again wrote, as a full pass starts a fresh record.
-    if (!partial_passes || !last_pass.valid || !formulas || formulas->DrawingOnly() ||
-        last_pass.plan != current_plan.get() || last_pass.plan_count != current_plan->Count() || last_pass.plan_back != current_plan->Back())
+    if (!partial_passes || !last_pass.valid || !formulas || formulas->DrawingOnly())
+        return false;
+    // A plan made again for new numbers is checked step by step below; the
+    // record is as the last pass left it.
+    if (numbers_changed_only ? formulas->Edits() != last_pass.record_edits
+                             : last_pass.plan != current_plan.get() || last_pass.plan_count != current_plan->Count() ||
+                                   last_pass.plan_back != current_plan->Back())
         return false;
     const std::vector<construction*> steps = current_plan->steps();
     const std::vector<evaluated_step>& before = last_pass.steps;
@@ -364,7 +369,7 @@ bool constraint_engine::evaluate_steps_reading_values()
         construction* step = steps[first];
         gobject* target = step->target();
         const evaluated_step& old = before[first];
-        if (old.step != step || as_gobject(old.target) != target)
+        if (!same_step(old, step))
             return false;
         if (!old.keeps || !step->keeps_to_its_givens() || !is_plain_object(target) || !old.defined ||
             old.flagged || old.unmet)
@@ -378,7 +383,7 @@ bool constraint_engine::evaluate_steps_reading_values()
     if (first == 0 || first == steps.size())
         return false;
     for (size_t i = first; i < steps.size(); ++i)
-        if (before[i].step != steps[i] || as_gobject(before[i].target) != steps[i]->target())
+        if (!same_step(before[i], steps[i]))
             return false;
     ConstructionFormulas::Tail tail;
     if (!formulas->TakeBackKeeping(before[first].record_before, tail))
@@ -390,6 +395,13 @@ bool constraint_engine::evaluate_steps_reading_values()
     for (gobject* object : object_list.live())
         object->after_evaluation();
     return true;
+}
+
+bool constraint_engine::same_step(const evaluated_step& old, construction* step) const
+{
+    if (as_gobject(old.target) != step->target())
+        return false;
+    return old.step == step || (numbers_changed_only && old.kind != nullptr && *old.kind == typeid(*step));
 }
 
 bool constraint_engine::may_lay_back(const construction* step, size_t position, const evaluated_step& old,

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <ostream>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -184,3 +185,107 @@ INSTANTIATE_TEST_SUITE_P(Figures, VariableValuePass,
                                            ValueCase{"a pair held among pairs", PairHeldAmongPairs, true, 0.5},
                                            ValueCase{"readers behind a held pair", ReadersBehindHeldPair, true,
                                                      0.5}));
+
+// A value typed into a constraint: the solve makes the plan again and,
+// where it is the last pass's, goes on from that pass as after a new value
+// of a variable. A twin that evaluates every plan whole gives the same
+// places, answers and exact texts, also when a number leaves the figure
+// unsolved and the next one solves it again, and when a number replaces a
+// variable or a variable a number.
+namespace
+{
+struct NumberCase
+{
+    const char* what;
+    // Builds the figure; returns the constraint whose value is typed.
+    std::function<RefCountPtr(facade_figure&)> build;
+    std::vector<const wchar_t*> values;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class NumberTypedIntoAConstraint : public ::testing::TestWithParam<NumberCase>
+{
+};
+
+RefCountPtr HeldAmongPairs(facade_figure& f)
+{
+    Pairs(f);
+    const RefCountPtr p = f.AddPoint(4, 0);
+    const RefCountPtr q = f.AddPoint(6, 0);
+    f.facade.CreateSegment(p, q, false);
+    bool added = false;
+    const RefCountPtr held = f.facade.AddDistanceConstraint(p, q, Number(2), added);
+    Pairs(f);
+    return held;
+}
+
+// The pair held at the variable a among the pairs.
+RefCountPtr HeldAtAAmongPairs(facade_figure& f)
+{
+    f.facade.SetVariables({Variable(L"a", 2)});
+    Pairs(f);
+    const RefCountPtr p = f.AddPoint(4, 0);
+    const RefCountPtr q = f.AddPoint(6, 0);
+    f.facade.CreateSegment(p, q, false);
+    bool added = false;
+    const RefCountPtr held = f.facade.AddDistanceConstraint(p, q, Variable(L"a", 2), added);
+    Pairs(f);
+    return held;
+}
+
+// A point at two distances from a held pair: a distance too short leaves it
+// nowhere.
+RefCountPtr PointAtTwoDistances(facade_figure& f)
+{
+    Pairs(f);
+    const RefCountPtr p = f.AddPoint(0, 20);
+    const RefCountPtr q = f.AddPoint(4, 20);
+    const RefCountPtr r = f.AddPoint(2, 22);
+    bool added = false;
+    f.facade.AddDistanceConstraint(p, q, Number(4), added);
+    f.facade.AddDistanceConstraint(q, r, Number(3), added);
+    const RefCountPtr typed = f.facade.AddDistanceConstraint(p, r, Number(3), added);
+    f.facade.CreateSegment(p, r, false);
+    Pairs(f);
+    return typed;
+}
+} // namespace
+
+TEST_P(NumberTypedIntoAConstraint, GivesWhatAWholePassGives)
+{
+    facade_figure fast;
+    facade_figure whole;
+    const RefCountPtr fastTyped = GetParam().build(fast);
+    const RefCountPtr wholeTyped = GetParam().build(whole);
+    whole.facade.Engine().set_partial_passes(false);
+    ASSERT_EQ(fast.facade.ResolveConstraints(false), EngineFacade::Solved) << GetParam().what;
+    ASSERT_EQ(whole.facade.ResolveConstraints(false), EngineFacade::Solved) << GetParam().what;
+    int64_t fewer = 0;
+    for (const wchar_t* value : GetParam().values)
+    {
+        const std::string where = std::string(GetParam().what) + ", " + std::string(value, value + std::wcslen(value));
+        const int64_t fastBefore = fast.facade.Engine().evaluated_steps();
+        const int64_t wholeBefore = whole.facade.Engine().evaluated_steps();
+        ASSERT_TRUE(fast.facade.SetConstraintValue(fastTyped, Parsed(value))) << where;
+        ASSERT_TRUE(whole.facade.SetConstraintValue(wholeTyped, Parsed(value))) << where;
+        const int32_t fastResult = fast.facade.ResolveConstraints(false);
+        EXPECT_EQ(fastResult, whole.facade.ResolveConstraints(false)) << where;
+        fewer += (whole.facade.Engine().evaluated_steps() - wholeBefore) -
+                 (fast.facade.Engine().evaluated_steps() - fastBefore);
+        EXPECT_EQ(fast.facade.Engine().unsolved(), whole.facade.Engine().unsolved()) << where;
+        EXPECT_EQ(PlacesOf(fast.facade), PlacesOf(whole.facade)) << where;
+        EXPECT_EQ(ExactValuesOf(fast.facade), ExactValuesOf(whole.facade)) << where;
+    }
+    EXPECT_GT(fewer, 0) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, NumberTypedIntoAConstraint,
+    ::testing::Values(NumberCase{"a pair held among pairs", HeldAmongPairs, {L"2.5", L"1", L"3.25", L"1"}},
+                      NumberCase{"a point at two distances", PointAtTwoDistances,
+                                 {L"2.5", L"0.5", L"3.5", L"2", L"2.5"}},
+                      NumberCase{"a pair held at a among pairs", HeldAtAAmongPairs, {L"1.5", L"3", L"2*a", L"a"}}));
