@@ -275,6 +275,17 @@ public:
     // come or gone, a mode that draws the figure its own way).
     void BeginMarkStep();
     void EndMarkStep();
+    // A step that changes the variables' values alone, which the document
+    // opens and closes with a tqVariableValueStepHint: the end repaints
+    // the areas, as they were and as they are, of the items whose pictures
+    // the new values may have changed (those whose engine objects the
+    // solve placed otherwise, what the plan computes from them, and every
+    // item drawn from more than its own object), and the overlay's; the
+    // whole canvas when the figure may have changed otherwise (items or
+    // engine objects come or gone, another branch of the solution, traces
+    // in the figure, a mode that draws the figure its own way).
+    void BeginValueStep();
+    void EndValueStep();
     // A place in the draw order past every item.
     static constexpr size_t NoDrawPlace = static_cast<size_t>(-1);
     // For the canvas's paint, asked once per paint: false when the whole
@@ -965,6 +976,9 @@ private:
     // they moved, after it, repainted; the whole canvas when the items are
     // not known.
     void FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& items, bool moved);
+    // The items whose pictures the value step may have changed, in draw
+    // order; none when that cannot be told.
+    std::optional<std::vector<tqItemPtr>> ItemsChangedByValues();
     // The items whose pictures follow the objects the last drag step moved;
     // none when some item's dependence cannot be told.
     std::optional<std::vector<tqItemPtr>> ItemsFollowingDrag();
@@ -1066,6 +1080,18 @@ private:
     // numbers that place each one; a drag step checks against them that
     // nothing moved outside the objects it follows.
     std::vector<std::pair<const void*, std::array<double, 9>>> m_placementsBefore;
+    // What a value step found when it began: the state of each object of
+    // the engine's graph (a vertex's placement, an edge's value, whether
+    // the solve determined it), the figure's size and the mode; whether it
+    // was taken at all.
+    struct ValueStepStart
+    {
+        std::vector<std::pair<const void*, std::array<double, 11>>> states;
+        size_t items = 0;
+        int kind = 0;
+        bool taken = false;
+    };
+    ValueStepStart m_valueStepStart;
     // The figure as the walk that gave the shapes their draw order found
     // it, for as long as that order holds: how many items it has, the
     // attached items of each parent, and whether every other item is drawn
