@@ -41,6 +41,9 @@ enum class Input
 {
     // Typed over the value field's text, then Enter.
     Typed,
+    // Typed so twice, the second value counted: its step finds the figure
+    // as the first one's repaint left it.
+    TypedTwice,
     // A page of the slider's range, on the keyboard.
     Slider
 };
@@ -319,11 +322,19 @@ protected:
     // key that sets it.
     void ChangeValue(Input input, FirstPaint*& paints, std::unique_ptr<FirstPaint>& counted)
     {
-        if (input == Input::Typed)
+        if (input == Input::Typed || input == Input::TypedTwice)
         {
             auto* field = Control<wxTextCtrl>("wxID_PVD_VALUE");
             ASSERT_NE(field, nullptr);
             ClickInMiddle(field);
+            if (input == Input::TypedTwice)
+            {
+                TypeKey(keys, 'a', wxMOD_CONTROL);
+                TypeText(keys, wxString::Format("%.4g", 1.25 * value).utf8_str());
+                TypeKey(keys, WXK_RETURN);
+                ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
+                Settle();
+            }
             TypeKey(keys, 'a', wxMOD_CONTROL);
             TypeText(keys, wxString::Format("%.4g", 1.5 * value).utf8_str());
             counted = std::make_unique<FirstPaint>(view->GetCanvas());
@@ -406,7 +417,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ValueStepRepaint,
     testing::Values(ValueCase{"a held pair, typed", &ValueStepRepaint::HeldPair, Input::Typed, Painted::Part},
                     ValueCase{"a held pair, by the slider", &ValueStepRepaint::HeldPair, Input::Slider, Painted::Part},
+                    ValueCase{"a held pair, typed twice", &ValueStepRepaint::HeldPair, Input::TypedTwice,
+                              Painted::Part},
                     ValueCase{"a function graph, typed", &ValueStepRepaint::FunctionGraph, Input::Typed, Painted::Part},
+                    ValueCase{"a function graph, typed twice", &ValueStepRepaint::FunctionGraph, Input::TypedTwice,
+                              Painted::Part},
                     ValueCase{"a circle of radius a, typed", &ValueStepRepaint::CircleOfRadius, Input::Typed,
                               Painted::Part},
                     ValueCase{"a circle of radius a, by the slider", &ValueStepRepaint::CircleOfRadius,

@@ -21,6 +21,7 @@
 #include <wx/bitmap.h>
 #include <wx/weakref.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <array>
@@ -961,6 +962,10 @@ private:
     void ValidateShapes();
     // At the start of a paint of the figure: the recorded shapes dropped.
     void PrepareShapes();
+    // A slice of the recording of every item's shapes that a paint of the
+    // figure left to the idle time; more idle events asked for until the
+    // recording is complete.
+    void RecordShapesWhileIdle(wxIdleEvent& event);
     // The one way to the recorded shapes: when the document, the transform
     // or what is drawn changed since they were recorded, drops them, then
     // records those of every drawn item, or of the one item given, that
@@ -979,6 +984,9 @@ private:
     // The items whose pictures the value step may have changed, in draw
     // order; none when that cannot be told.
     std::optional<std::vector<tqItemPtr>> ItemsChangedByValues();
+    // The value census of the figure, taken now if the draw order changed
+    // since it was; false without a draw order.
+    bool EnsureValueCensus(tqDoc& doc);
     // The items whose pictures follow the objects the last drag step moved;
     // none when some item's dependence cannot be told.
     std::optional<std::vector<tqItemPtr>> ItemsFollowingDrag();
@@ -1092,6 +1100,21 @@ private:
         bool taken = false;
     };
     ValueStepStart m_valueStepStart;
+    // The figure as a value step sees it, for as long as the draw order it
+    // was taken with holds: how many items it has; the items drawn from
+    // their own engine objects, by object; the labels, by parent; the
+    // other items, which any value may change; and whether the figure
+    // holds an item that a value step repaints whole.
+    struct ValueCensus
+    {
+        uint64_t order = 0;
+        size_t items = 0;
+        std::unordered_map<const void*, std::vector<tqItemWeakPtr>> drawing;
+        std::unordered_map<const tqItem*, std::vector<tqItemWeakPtr>> labels;
+        std::vector<tqItemWeakPtr> always;
+        bool whole = false;
+    };
+    ValueCensus m_valueCensus;
     // The figure as the walk that gave the shapes their draw order found
     // it, for as long as that order holds: how many items it has, the
     // attached items of each parent, and whether every other item is drawn
@@ -1104,6 +1127,13 @@ private:
         bool followable = false;
     };
     FigureCensus m_census;
+    // The recording of the shapes in the idle time: whether one is owed,
+    // the walk of the figure it follows and the place it reached.
+    bool m_idleRecording = false;
+    std::vector<tqItemWeakPtr> m_idleRecordingQueue;
+    size_t m_idleRecordingNext = 0;
+    // How long one idle event records at most: input waits no longer.
+    static constexpr std::chrono::milliseconds IdleRecordingSlice{4};
     // The walk the census is taken from, the draw order it gave and how
     // many items the figure had then.
     std::vector<tqItemWeakPtr> m_censusVisits;

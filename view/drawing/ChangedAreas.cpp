@@ -154,32 +154,46 @@ std::array<double, 11> ValueState(const gobject& object)
     return state;
 }
 
-std::vector<std::pair<const void*, std::array<double, 11>>> ValueStates(const constraint_engine& engine)
+// The state of every object of the graph, into the kept buffer: a figure's
+// many objects would fault in fresh pages at every step.
+void TakeValueStates(const constraint_engine& engine,
+                     std::vector<std::pair<const void*, std::array<double, 11>>>& states)
 {
-    std::vector<std::pair<const void*, std::array<double, 11>>> states;
-    for (const gobject* object : engine.objects().live())
+    const std::vector<gobject*> live = engine.objects().live();
+    states.clear();
+    states.reserve(live.size());
+    for (const gobject* object : live)
         states.emplace_back(object, ValueState(*object));
-    return states;
 }
 
 // The objects whose state differs from the one taken, with the ends of
-// each changed edge; none when an object came or went since.
+// each changed edge; none when an object came or went since. The objects
+// mostly keep their order, so each is first looked for at its old place.
 std::optional<std::vector<const gobject*>> ChangedObjects(
     const constraint_engine& engine, const std::vector<std::pair<const void*, std::array<double, 11>>>& before)
 {
+    const std::vector<gobject*> live = engine.objects().live();
+    if (live.size() != before.size())
+        return std::nullopt;
     std::unordered_map<const void*, const std::array<double, 11>*> was;
-    was.reserve(before.size());
-    for (const auto& [object, state] : before)
-        was.emplace(object, &state);
     std::vector<const gobject*> changed;
-    size_t objects = 0;
-    for (const gobject* object : engine.objects().live())
+    for (size_t index = 0; index < live.size(); ++index)
     {
-        ++objects;
-        const auto found = was.find(object);
-        if (found == was.end())
-            return std::nullopt;
-        if (ValueState(*object) == *found->second)
+        const gobject* object = live[index];
+        const std::array<double, 11>* state = nullptr;
+        if (before[index].first == object)
+            state = &before[index].second;
+        else
+        {
+            if (was.empty())
+                for (const auto& [known, kept] : before)
+                    was.emplace(known, &kept);
+            const auto found = was.find(object);
+            if (found == was.end())
+                return std::nullopt;
+            state = found->second;
+        }
+        if (ValueState(*object) == *state)
             continue;
         changed.push_back(object);
         if (object->is_edge())
@@ -188,8 +202,6 @@ std::optional<std::vector<const gobject*>> ChangedObjects(
                 if (end != nullptr)
                     changed.push_back(end);
     }
-    if (objects != before.size())
-        return std::nullopt;
     return changed;
 }
 
@@ -450,12 +462,12 @@ void tqDrawView::BeginValueStep()
     BeginStep(false);
     if (!outermost)
         return;
-    m_valueStepStart = ValueStepStart();
+    m_valueStepStart.taken = false;
     tqDoc* doc = GetDoc();
     EngineFacade* facade = doc ? doc->ExistingEngine() : nullptr;
     if (!facade || !doc->GetItemSet())
         return;
-    m_valueStepStart.states = ValueStates(facade->Engine());
+    TakeValueStates(facade->Engine(), m_valueStepStart.states);
     m_valueStepStart.items = doc->GetItemSet()->Size();
     m_valueStepStart.kind = GetCurrentModeKind();
     m_valueStepStart.taken = true;
@@ -466,12 +478,12 @@ void tqDrawView::EndValueStep()
     if (m_figureStepDepth != 1 || !m_figureStepUpdated || m_fullRepaintPending || !m_canvas)
     {
         if (m_figureStepDepth == 1)
-            m_valueStepStart = ValueStepStart();
+            m_valueStepStart.taken = false;
         FinishFigureStep(std::nullopt, true);
         return;
     }
     const std::optional<std::vector<tqItemPtr>> items = ItemsChangedByValues();
-    m_valueStepStart = ValueStepStart();
+    m_valueStepStart.taken = false;
     --m_figureStepDepth;
     m_figureStepUpdated = false;
     // The shapes answer for the figure before the step only when none was
@@ -491,6 +503,47 @@ void tqDrawView::EndValueStep()
     RequestAreaRepaint(parts, FirstDrawPlace(*items));
 }
 
+bool tqDrawView::EnsureValueCensus(tqDoc& doc)
+{
+    // The census holds while the draw order it was taken with holds and no
+    // item came or went.
+    if (!m_shapeCache.HasDrawOrder() || !doc.GetItemSet())
+        return false;
+    if (m_valueCensus.order == m_shapeCache.DrawOrderVersion() && m_valueCensus.items == doc.GetItemSet()->Size())
+        return true;
+    m_valueCensus = ValueCensus();
+    m_valueCensus.order = m_shapeCache.DrawOrderVersion();
+    m_valueCensus.items = doc.GetItemSet()->Size();
+    AllItems all;
+    doc.VisitItems(all, tqDoc::DrawOrder);
+    for (const tqItemPtr& item : all.items)
+    {
+        // A trace gathers the places its items took as the variables went;
+        // a plot or table box takes its results' new values as it is drawn,
+        // which a box away from the repainted area, or off the canvas,
+        // would not be.
+        if (dynamic_cast<const tqEnvelope*>(item.get()) || dynamic_cast<const tqPlotBox*>(item.get()) ||
+            dynamic_cast<const tqTableBox*>(item.get()))
+            m_valueCensus.whole = true;
+        // A label shows its parent's name where its parent is.
+        if (const auto* label = dynamic_cast<const tqLabel*>(item.get()))
+        {
+            for (int index = 0; index < label->GetParentCount(); ++index)
+                if (const tqItemPtr parent = label->GetParent(index).lock())
+                    m_valueCensus.labels[parent.get()].push_back(item);
+            continue;
+        }
+        // Any other item drawn from more than its own object's placement
+        // may show a value; a conic's placement does not tell its shape.
+        const gobject* object = gobject_ptr_object(item->GetEngineObject());
+        if (!IsDrawnFromObject(*item) || dynamic_cast<const tqConic*>(item.get()) || object == nullptr)
+            m_valueCensus.always.push_back(item);
+        else
+            m_valueCensus.drawing[object].push_back(item);
+    }
+    return true;
+}
+
 std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsChangedByValues()
 {
     tqDoc* doc = GetDoc();
@@ -499,7 +552,8 @@ std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsChangedByValues()
     // Another branch of the solution, a figure that grew or shrank, or a
     // mode that draws it otherwise now may have changed anything.
     if (!m_valueStepStart.taken || !facade || facade->PlanChanged() || kind != m_valueStepStart.kind ||
-        DrawsFigureItsOwnWay(kind) || !doc->GetItemSet() || doc->GetItemSet()->Size() != m_valueStepStart.items)
+        DrawsFigureItsOwnWay(kind) || !doc->GetItemSet() || doc->GetItemSet()->Size() != m_valueStepStart.items ||
+        !EnsureValueCensus(*doc) || m_valueCensus.whole)
         return std::nullopt;
     const std::optional<std::vector<const gobject*>> changed =
         ChangedObjects(facade->Engine(), m_valueStepStart.states);
@@ -515,44 +569,43 @@ std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsChangedByValues()
             if (const gobject* other = joining->OtherEnd(object))
                 objects.insert(other);
         }
-    AllItems all;
-    doc->VisitItems(all, tqDoc::DrawOrder);
-    std::unordered_set<const tqItem*> changedItems;
-    std::vector<const tqAttachedItem*> labels;
-    for (const tqItemPtr& item : all.items)
-    {
-        // A trace gathers the places its items took as the variables went;
-        // a plot or table box takes its results' new values as it is drawn,
-        // which a box away from the repainted area, or off the canvas,
-        // would not be.
-        if (dynamic_cast<const tqEnvelope*>(item.get()) || dynamic_cast<const tqPlotBox*>(item.get()) ||
-            dynamic_cast<const tqTableBox*>(item.get()))
-            return std::nullopt;
-        // A label shows its parent's name where its parent is.
-        if (const auto* label = dynamic_cast<const tqLabel*>(item.get()))
-        {
-            labels.push_back(label);
-            continue;
-        }
-        // Any other item drawn from more than its own object's placement
-        // may show a value; a conic's placement does not tell its shape.
-        const gobject* object = gobject_ptr_object(item->GetEngineObject());
-        if (!IsDrawnFromObject(*item) || dynamic_cast<const tqConic*>(item.get()) || object == nullptr ||
-            objects.count(object) != 0)
-            changedItems.insert(item.get());
-    }
-    // Labels follow their parents, which may be labels in turn.
-    for (bool grew = true; grew;)
-    {
-        grew = false;
-        for (const tqAttachedItem* label : labels)
-            if (changedItems.count(label) == 0 && HasChangedParent(*label, changedItems))
-                grew = changedItems.insert(label).second;
-    }
+    std::unordered_set<const tqItem*> taken;
     std::vector<tqItemPtr> items;
-    for (const tqItemPtr& item : all.items)
-        if (changedItems.count(item.get()) != 0)
+    bool lost = false;
+    const auto take = [&taken, &items, &lost](const tqItemWeakPtr& handle)
+    {
+        const tqItemPtr item = handle.lock();
+        if (!item)
+            lost = true;
+        else if (taken.insert(item.get()).second)
             items.push_back(item);
+    };
+    for (const tqItemWeakPtr& item : m_valueCensus.always)
+        take(item);
+    for (const gobject* object : objects)
+        if (const auto drawn = m_valueCensus.drawing.find(object); drawn != m_valueCensus.drawing.end())
+            for (const tqItemWeakPtr& item : drawn->second)
+                take(item);
+    // Labels follow their parents, which may be labels in turn.
+    for (size_t next = 0; next < items.size(); ++next)
+        if (const auto labels = m_valueCensus.labels.find(items[next].get()); labels != m_valueCensus.labels.end())
+            for (const tqItemWeakPtr& label : labels->second)
+                take(label);
+    if (lost)
+        return std::nullopt;
+    // In draw order, as the walk of the figure lists them.
+    std::vector<std::pair<size_t, tqItemPtr>> placed;
+    for (tqItemPtr& item : items)
+    {
+        const std::optional<size_t> place = m_shapeCache.FirstPlaceOf({item});
+        if (!place)
+            return std::nullopt;
+        placed.emplace_back(*place, std::move(item));
+    }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    items.clear();
+    for (auto& [place, item] : placed)
+        items.push_back(std::move(item));
     return items;
 }
 
