@@ -2,6 +2,7 @@
 
 #include "app/tqApp.h"
 #include "document/core/tqDoc.h"
+#include "document/core/tqVariableValueStep.h"
 #include "document/results/ExpressionText.h"
 #include "document/undo/tqDocUndo.h"
 #include "document/validators/NumericValidators.h"
@@ -363,8 +364,10 @@ void tqToolPanelVariables::Push()
     tqDoc* document = CurrentDocument();
     if (document == nullptr || name == nullptr)
         return;
+    // The new value moves the figure alone: the views repaint what moved.
+    tqVariableValueStep step(document);
     document->GetVariables().UpdateVariable(name->GetLabel().ToStdWstring());
-    document->UpdateAllViews();
+    step.UpdateViews();
 }
 
 void tqToolPanelVariables::RefreshControls()

@@ -3,6 +3,7 @@
 
 #include "dialogs/properties/tqDisplayPropertiesMenuManager.h"
 #include "document/core/tqDocEngineHandlers.h"
+#include "document/core/tqVariableValueStep.h"
 #include "document/core/tqVariablesChangedHint.h"
 #include "document/undo/tqDocUndo.h"
 #include "render/context/bzDC.h"
@@ -219,6 +220,14 @@ void tqDrawView::OnDraw(wxDC* dc)
 
 void tqDrawView::OnUpdate(wxView*, wxObject* hint)
 {
+    if (const auto* step = dynamic_cast<const tqVariableValueStepHint*>(hint))
+    {
+        if (step->edge == tqVariableValueStepHint::Begin)
+            BeginValueStep();
+        else
+            EndValueStep();
+        return;
+    }
     m_overlayRectCurrent = false;
     // A drag step's one update carries the document's variables notice:
     // the canvas takes it in this update's paint, the frame after the

@@ -21,6 +21,7 @@
 #include <wx/bitmap.h>
 #include <wx/weakref.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <array>
@@ -275,6 +276,17 @@ public:
     // come or gone, a mode that draws the figure its own way).
     void BeginMarkStep();
     void EndMarkStep();
+    // A step that changes the variables' values alone, which the document
+    // opens and closes with a tqVariableValueStepHint: the end repaints
+    // the areas, as they were and as they are, of the items whose pictures
+    // the new values may have changed (those whose engine objects the
+    // solve placed otherwise, what the plan computes from them, and every
+    // item drawn from more than its own object), and the overlay's; the
+    // whole canvas when the figure may have changed otherwise (items or
+    // engine objects come or gone, another branch of the solution, traces
+    // in the figure, a mode that draws the figure its own way).
+    void BeginValueStep();
+    void EndValueStep();
     // A place in the draw order past every item.
     static constexpr size_t NoDrawPlace = static_cast<size_t>(-1);
     // For the canvas's paint, asked once per paint: false when the whole
@@ -950,6 +962,10 @@ private:
     void ValidateShapes();
     // At the start of a paint of the figure: the recorded shapes dropped.
     void PrepareShapes();
+    // A slice of the recording of every item's shapes that a paint of the
+    // figure left to the idle time; more idle events asked for until the
+    // recording is complete.
+    void RecordShapesWhileIdle(wxIdleEvent& event);
     // The one way to the recorded shapes: when the document, the transform
     // or what is drawn changed since they were recorded, drops them, then
     // records those of every drawn item, or of the one item given, that
@@ -965,6 +981,12 @@ private:
     // they moved, after it, repainted; the whole canvas when the items are
     // not known.
     void FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& items, bool moved);
+    // The items whose pictures the value step may have changed, in draw
+    // order; none when that cannot be told.
+    std::optional<std::vector<tqItemPtr>> ItemsChangedByValues();
+    // The value census of the figure, taken now if the draw order changed
+    // since it was; false without a draw order.
+    bool EnsureValueCensus(tqDoc& doc);
     // The items whose pictures follow the objects the last drag step moved;
     // none when some item's dependence cannot be told.
     std::optional<std::vector<tqItemPtr>> ItemsFollowingDrag();
@@ -1066,6 +1088,33 @@ private:
     // numbers that place each one; a drag step checks against them that
     // nothing moved outside the objects it follows.
     std::vector<std::pair<const void*, std::array<double, 9>>> m_placementsBefore;
+    // What a value step found when it began: the state of each object of
+    // the engine's graph (a vertex's placement, an edge's value, whether
+    // the solve determined it), the figure's size and the mode; whether it
+    // was taken at all.
+    struct ValueStepStart
+    {
+        std::vector<std::pair<const void*, std::array<double, 11>>> states;
+        size_t items = 0;
+        int kind = 0;
+        bool taken = false;
+    };
+    ValueStepStart m_valueStepStart;
+    // The figure as a value step sees it, for as long as the draw order it
+    // was taken with holds: how many items it has; the items drawn from
+    // their own engine objects, by object; the labels, by parent; the
+    // other items, which any value may change; and whether the figure
+    // holds an item that a value step repaints whole.
+    struct ValueCensus
+    {
+        uint64_t order = 0;
+        size_t items = 0;
+        std::unordered_map<const void*, std::vector<tqItemWeakPtr>> drawing;
+        std::unordered_map<const tqItem*, std::vector<tqItemWeakPtr>> labels;
+        std::vector<tqItemWeakPtr> always;
+        bool whole = false;
+    };
+    ValueCensus m_valueCensus;
     // The figure as the walk that gave the shapes their draw order found
     // it, for as long as that order holds: how many items it has, the
     // attached items of each parent, and whether every other item is drawn
@@ -1078,6 +1127,13 @@ private:
         bool followable = false;
     };
     FigureCensus m_census;
+    // The recording of the shapes in the idle time: whether one is owed,
+    // the walk of the figure it follows and the place it reached.
+    bool m_idleRecording = false;
+    std::vector<tqItemWeakPtr> m_idleRecordingQueue;
+    size_t m_idleRecordingNext = 0;
+    // How long one idle event records at most: input waits no longer.
+    static constexpr std::chrono::milliseconds IdleRecordingSlice{4};
     // The walk the census is taken from, the draw order it gave and how
     // many items the figure had then.
     std::vector<tqItemWeakPtr> m_censusVisits;

@@ -244,6 +244,7 @@ void tqDrawView::OnIdle(wxIdleEvent& event)
     }
     if (m_outputWindow)
         m_outputWindow->UpdateOnIdle();
+    RecordShapesWhileIdle(event);
 }
 
 void tqDrawView::OnSetFocus(wxFocusEvent&) {}

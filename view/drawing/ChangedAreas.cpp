@@ -7,9 +7,13 @@
 #include "document/items/tqAttachedItem.h"
 #include "document/items/tqCircle.h"
 #include "document/items/tqConic.h"
+#include "document/items/tqEnvelope.h"
 #include "document/items/tqItemVisitor.h"
+#include "document/items/tqLabel.h"
 #include "document/items/tqLine.h"
+#include "document/items/tqPlotBox.h"
 #include "document/items/tqPoint.h"
+#include "document/items/tqTableBox.h"
 #include "document/properties/CategoryDefaults.h"
 #include "document/properties/tqDisplayProperties.h"
 #include "geometry/constructions/construction_list.h"
@@ -30,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -56,11 +61,12 @@ public:
 };
 
 // The objects whose values the plan computes, directly or not, from the
-// objects the selection moved. A construction reads only objects before
-// its own in the plan, through the edges that join them, so the walk goes
-// from each object along its edges to the objects after it; the edges met
-// are taken too, as their items draw between their ends.
-std::unordered_set<const gobject*> ObjectsFollowingMoved(const constraint_engine& engine)
+// objects given, with those objects. A construction reads only objects
+// before its own in the plan, through the edges that join them, so the
+// walk goes from each object along its edges to the objects after it; the
+// edges met are taken too, as their items draw between their ends.
+std::unordered_set<const gobject*> ObjectsFollowing(const constraint_engine& engine,
+                                                    const std::vector<const gobject*>& start)
 {
     std::unordered_map<const gobject*, size_t> position;
     const std::vector<gobject*> plan = engine.plan().targets();
@@ -74,10 +80,9 @@ std::unordered_set<const gobject*> ObjectsFollowingMoved(const constraint_engine
     };
     std::unordered_set<const gobject*> reached;
     std::vector<const gobject*> pending;
-    for (gobject* object : engine.objects().live())
-        if (object->is_selected() || object->has_status(gobject::MovesWithSelectionStatus))
-            if (reached.insert(object).second)
-                pending.push_back(object);
+    for (const gobject* object : start)
+        if (reached.insert(object).second)
+            pending.push_back(object);
     while (!pending.empty())
     {
         const gobject* object = pending.back();
@@ -100,6 +105,16 @@ std::unordered_set<const gobject*> ObjectsFollowingMoved(const constraint_engine
     return reached;
 }
 
+// The same from the objects the selection moved.
+std::unordered_set<const gobject*> ObjectsFollowingMoved(const constraint_engine& engine)
+{
+    std::vector<const gobject*> moved;
+    for (gobject* object : engine.objects().live())
+        if (object->is_selected() || object->has_status(gobject::MovesWithSelectionStatus))
+            moved.push_back(object);
+    return ObjectsFollowing(engine, moved);
+}
+
 // The numbers that place a vertex of the graph in the figure: its point,
 // line, circle and value, whichever it has (the others are constants).
 std::array<double, 9> Placement(const gobject& object)
@@ -120,6 +135,74 @@ std::vector<std::pair<const void*, std::array<double, 9>>> Placements(const cons
         if (!object->is_edge())
             placements.emplace_back(object, Placement(*object));
     return placements;
+}
+
+// What a value step compares of an object of the graph: a vertex's
+// placement, an edge's value, and whether the solve evaluated and defined
+// the object (one it did not is drawn otherwise, or not at all).
+std::array<double, 11> ValueState(const gobject& object)
+{
+    std::array<double, 11> state{};
+    if (object.is_edge())
+        state[9] = static_cast<const edge&>(object).value().Value();
+    else
+    {
+        const std::array<double, 9> placement = Placement(object);
+        std::copy(placement.begin(), placement.end(), state.begin());
+    }
+    state[10] = (object.is_evaluated() ? 1 : 0) + (object.is_defined() ? 2 : 0);
+    return state;
+}
+
+// The state of every object of the graph, into the kept buffer: a figure's
+// many objects would fault in fresh pages at every step.
+void TakeValueStates(const constraint_engine& engine,
+                     std::vector<std::pair<const void*, std::array<double, 11>>>& states)
+{
+    const std::vector<gobject*> live = engine.objects().live();
+    states.clear();
+    states.reserve(live.size());
+    for (const gobject* object : live)
+        states.emplace_back(object, ValueState(*object));
+}
+
+// The objects whose state differs from the one taken, with the ends of
+// each changed edge; none when an object came or went since. The objects
+// mostly keep their order, so each is first looked for at its old place.
+std::optional<std::vector<const gobject*>> ChangedObjects(
+    const constraint_engine& engine, const std::vector<std::pair<const void*, std::array<double, 11>>>& before)
+{
+    const std::vector<gobject*> live = engine.objects().live();
+    if (live.size() != before.size())
+        return std::nullopt;
+    std::unordered_map<const void*, const std::array<double, 11>*> was;
+    std::vector<const gobject*> changed;
+    for (size_t index = 0; index < live.size(); ++index)
+    {
+        const gobject* object = live[index];
+        const std::array<double, 11>* state = nullptr;
+        if (before[index].first == object)
+            state = &before[index].second;
+        else
+        {
+            if (was.empty())
+                for (const auto& [known, kept] : before)
+                    was.emplace(known, &kept);
+            const auto found = was.find(object);
+            if (found == was.end())
+                return std::nullopt;
+            state = found->second;
+        }
+        if (ValueState(*object) == *state)
+            continue;
+        changed.push_back(object);
+        if (object->is_edge())
+            for (const gobject* end : {static_cast<const edge*>(object)->first(),
+                                       static_cast<const edge*>(object)->second()})
+                if (end != nullptr)
+                    changed.push_back(end);
+    }
+    return changed;
 }
 
 // Whether a vertex outside the followed objects moved, or came or went,
@@ -371,6 +454,159 @@ void tqDrawView::EndMarkStep()
     parts.erase(std::remove_if(parts.begin(), parts.end(), [](const wxRect& part) { return part.IsEmpty(); }),
                 parts.end());
     RequestAreaRepaint(parts, FirstDrawPlace(changed));
+}
+
+void tqDrawView::BeginValueStep()
+{
+    const bool outermost = m_figureStepDepth == 0;
+    BeginStep(false);
+    if (!outermost)
+        return;
+    m_valueStepStart.taken = false;
+    tqDoc* doc = GetDoc();
+    EngineFacade* facade = doc ? doc->ExistingEngine() : nullptr;
+    if (!facade || !doc->GetItemSet())
+        return;
+    TakeValueStates(facade->Engine(), m_valueStepStart.states);
+    m_valueStepStart.items = doc->GetItemSet()->Size();
+    m_valueStepStart.kind = GetCurrentModeKind();
+    m_valueStepStart.taken = true;
+}
+
+void tqDrawView::EndValueStep()
+{
+    if (m_figureStepDepth != 1 || !m_figureStepUpdated || m_fullRepaintPending || !m_canvas)
+    {
+        if (m_figureStepDepth == 1)
+            m_valueStepStart.taken = false;
+        FinishFigureStep(std::nullopt, true);
+        return;
+    }
+    const std::optional<std::vector<tqItemPtr>> items = ItemsChangedByValues();
+    m_valueStepStart.taken = false;
+    --m_figureStepDepth;
+    m_figureStepUpdated = false;
+    // The shapes answer for the figure before the step only when none was
+    // dropped since they were all recorded.
+    ValidateShapes();
+    if (!items || !m_shapeCache.IsComplete())
+    {
+        OnUpdate(nullptr, nullptr);
+        return;
+    }
+    std::vector<wxRect> parts;
+    for (const tqItemPtr& item : *items)
+        AddItemParts(item, parts);
+    RecordShapesAnew(*items);
+    for (const tqItemPtr& item : *items)
+        AddItemParts(item, parts);
+    RequestAreaRepaint(parts, FirstDrawPlace(*items));
+}
+
+bool tqDrawView::EnsureValueCensus(tqDoc& doc)
+{
+    // The census holds while the draw order it was taken with holds and no
+    // item came or went.
+    if (!m_shapeCache.HasDrawOrder() || !doc.GetItemSet())
+        return false;
+    if (m_valueCensus.order == m_shapeCache.DrawOrderVersion() && m_valueCensus.items == doc.GetItemSet()->Size())
+        return true;
+    m_valueCensus = ValueCensus();
+    m_valueCensus.order = m_shapeCache.DrawOrderVersion();
+    m_valueCensus.items = doc.GetItemSet()->Size();
+    AllItems all;
+    doc.VisitItems(all, tqDoc::DrawOrder);
+    for (const tqItemPtr& item : all.items)
+    {
+        // A trace gathers the places its items took as the variables went;
+        // a plot or table box takes its results' new values as it is drawn,
+        // which a box away from the repainted area, or off the canvas,
+        // would not be.
+        if (dynamic_cast<const tqEnvelope*>(item.get()) || dynamic_cast<const tqPlotBox*>(item.get()) ||
+            dynamic_cast<const tqTableBox*>(item.get()))
+            m_valueCensus.whole = true;
+        // A label shows its parent's name where its parent is.
+        if (const auto* label = dynamic_cast<const tqLabel*>(item.get()))
+        {
+            for (int index = 0; index < label->GetParentCount(); ++index)
+                if (const tqItemPtr parent = label->GetParent(index).lock())
+                    m_valueCensus.labels[parent.get()].push_back(item);
+            continue;
+        }
+        // Any other item drawn from more than its own object's placement
+        // may show a value; a conic's placement does not tell its shape.
+        const gobject* object = gobject_ptr_object(item->GetEngineObject());
+        if (!IsDrawnFromObject(*item) || dynamic_cast<const tqConic*>(item.get()) || object == nullptr)
+            m_valueCensus.always.push_back(item);
+        else
+            m_valueCensus.drawing[object].push_back(item);
+    }
+    return true;
+}
+
+std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsChangedByValues()
+{
+    tqDoc* doc = GetDoc();
+    EngineFacade* facade = doc ? doc->ExistingEngine() : nullptr;
+    const int kind = GetCurrentModeKind();
+    // Another branch of the solution, a figure that grew or shrank, or a
+    // mode that draws it otherwise now may have changed anything.
+    if (!m_valueStepStart.taken || !facade || facade->PlanChanged() || kind != m_valueStepStart.kind ||
+        DrawsFigureItsOwnWay(kind) || !doc->GetItemSet() || doc->GetItemSet()->Size() != m_valueStepStart.items ||
+        !EnsureValueCensus(*doc) || m_valueCensus.whole)
+        return std::nullopt;
+    const std::optional<std::vector<const gobject*>> changed =
+        ChangedObjects(facade->Engine(), m_valueStepStart.states);
+    if (!changed)
+        return std::nullopt;
+    // What the plan computes from the changed objects, and the objects
+    // next to them: an item drawn between its ends reads them.
+    std::unordered_set<const gobject*> objects = ObjectsFollowing(facade->Engine(), *changed);
+    for (const gobject* object : *changed)
+        for (edge* joining : object->live_edges())
+        {
+            objects.insert(joining);
+            if (const gobject* other = joining->OtherEnd(object))
+                objects.insert(other);
+        }
+    std::unordered_set<const tqItem*> taken;
+    std::vector<tqItemPtr> items;
+    bool lost = false;
+    const auto take = [&taken, &items, &lost](const tqItemWeakPtr& handle)
+    {
+        const tqItemPtr item = handle.lock();
+        if (!item)
+            lost = true;
+        else if (taken.insert(item.get()).second)
+            items.push_back(item);
+    };
+    for (const tqItemWeakPtr& item : m_valueCensus.always)
+        take(item);
+    for (const gobject* object : objects)
+        if (const auto drawn = m_valueCensus.drawing.find(object); drawn != m_valueCensus.drawing.end())
+            for (const tqItemWeakPtr& item : drawn->second)
+                take(item);
+    // Labels follow their parents, which may be labels in turn.
+    for (size_t next = 0; next < items.size(); ++next)
+        if (const auto labels = m_valueCensus.labels.find(items[next].get()); labels != m_valueCensus.labels.end())
+            for (const tqItemWeakPtr& label : labels->second)
+                take(label);
+    if (lost)
+        return std::nullopt;
+    // In draw order, as the walk of the figure lists them.
+    std::vector<std::pair<size_t, tqItemPtr>> placed;
+    for (tqItemPtr& item : items)
+    {
+        const std::optional<size_t> place = m_shapeCache.FirstPlaceOf({item});
+        if (!place)
+            return std::nullopt;
+        placed.emplace_back(*place, std::move(item));
+    }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    items.clear();
+    for (auto& [place, item] : placed)
+        items.push_back(std::move(item));
+    return items;
 }
 
 void tqDrawView::FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& items, bool moved)

@@ -7,6 +7,7 @@
 #include "view/drawing/tqDrawViewVisitors.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <set>
@@ -221,6 +222,13 @@ void tqDrawView::PrepareShapes()
     // figure as it is then; a paint of the overlay alone draws no figure
     // and comes not here.
     m_shapeCache.MarkStale();
+    // A figure with variables may next take a value step, whose start
+    // reads the shapes of every item: the idle time records them first,
+    // and takes the figure's census for the step's end.
+    tqDoc* doc = GetDoc();
+    m_idleRecordingNext = 0;
+    m_idleRecordingQueue.clear();
+    m_idleRecording = doc && !doc->GetVariables().Variables().empty();
 }
 
 namespace
@@ -284,6 +292,57 @@ void tqDrawView::RecordShapesOf(const std::vector<tqItemPtr>& items)
         }
         item->Accept(*recording, item);
     }
+}
+
+void tqDrawView::RecordShapesWhileIdle(wxIdleEvent& event)
+{
+    tqDoc* doc = GetDoc();
+    tqZoom* zoom = GetZoom();
+    // A paint of the whole figure to come drops the shapes at its start.
+    if (!m_idleRecording || m_fullRepaintPending || m_figureStepDepth > 0 ||
+        !CanRecord(m_canvas, doc, zoom, zoom && ZoomReady(zoom)))
+        return;
+    ValidateShapes();
+    if (m_shapeCache.IsComplete())
+    {
+        m_idleRecording = false;
+        m_idleRecordingQueue.clear();
+        return;
+    }
+    if (m_idleRecordingNext == 0 && m_idleRecordingQueue.empty())
+    {
+        WalkVisits walk;
+        doc->VisitItems(walk, tqDoc::DrawOrder);
+        m_idleRecordingQueue = std::move(walk.visits);
+    }
+    MeasuringContext measuring(*m_canvas);
+    DrawVisitor recording(this, &measuring.Get(), true, GetCurrentModeKind() == 22);
+    recording.selectedOnly = m_renderingForOutput;
+    const auto end = std::chrono::steady_clock::now() + IdleRecordingSlice;
+    while (m_idleRecordingNext < m_idleRecordingQueue.size() && std::chrono::steady_clock::now() < end)
+        for (size_t count = 0; count < 16 && m_idleRecordingNext < m_idleRecordingQueue.size(); ++count)
+            if (const tqItemPtr item = m_idleRecordingQueue[m_idleRecordingNext++].lock();
+                item && m_shapeCache.FindItemShapes(item) == nullptr)
+                item->Accept(recording, item);
+    if (m_idleRecordingNext < m_idleRecordingQueue.size())
+    {
+        event.RequestMore();
+        return;
+    }
+    // The figure's walk as it is now: what came or lost its shapes since
+    // the first slice records now, and the walk gives the draw order, as a
+    // recording of the whole figure leaves them.
+    m_idleRecording = false;
+    m_idleRecordingQueue.clear();
+    WalkVisits walk;
+    doc->VisitItems(walk, tqDoc::DrawOrder);
+    for (const tqItemWeakPtr& visit : walk.visits)
+        if (const tqItemPtr item = visit.lock(); item && m_shapeCache.FindItemShapes(item) == nullptr)
+            item->Accept(recording, item);
+    m_shapeCache.SetComplete();
+    m_shapeCache.SetDrawOrder(walk.visits);
+    TakeFigureCensus(std::move(walk.visits));
+    EnsureValueCensus(*doc);
 }
 
 const tqShapeCache& tqDrawView::GetShapeCache() const
