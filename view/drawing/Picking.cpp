@@ -256,7 +256,7 @@ void tqDrawView::RecordShapes(const tqItemPtr& only)
     if (m_shapeCache.IsComplete())
         return;
     MeasuringContext measuring(*m_canvas);
-    DrawVisitor recording(this, &measuring.Get(), true, GetCurrentModeKind() == 22);
+    DrawVisitor recording(this, &measuring.Get(), true, GetCurrentModeKind() == ModeKind::HideShow);
     recording.selectedOnly = m_renderingForOutput;
     doc->VisitItemsOrdered(recording, true);
     m_shapeCache.SetComplete();
@@ -316,7 +316,7 @@ void tqDrawView::RecordShapesWhileIdle(wxIdleEvent& event)
         m_idleRecordingQueue = std::move(walk.visits);
     }
     MeasuringContext measuring(*m_canvas);
-    DrawVisitor recording(this, &measuring.Get(), true, GetCurrentModeKind() == 22);
+    DrawVisitor recording(this, &measuring.Get(), true, GetCurrentModeKind() == ModeKind::HideShow);
     recording.selectedOnly = m_renderingForOutput;
     const auto end = std::chrono::steady_clock::now() + IdleRecordingSlice;
     while (m_idleRecordingNext < m_idleRecordingQueue.size() && std::chrono::steady_clock::now() < end)
