@@ -2,6 +2,7 @@
 #include "render/images/base/tqItemImage.h"
 #include "render/images/base/tqItemTarget.h"
 #include "render/transform/tqZoom.h"
+#include "view/core/ModeKinds.h"
 #include "view/core/tqCanvas.h"
 #include "view/drawing/MeasuringContext.h"
 #include "view/drawing/tqDrawViewVisitors.h"
