@@ -96,7 +96,9 @@ protected:
 
     // A segment finished by two clicks, then the first click of the next,
     // the pointer moved on so that the rubber band runs from that click to
-    // it; answers the middle of the rubber band.
+    // it; answers a point of the rubber band a quarter of the way along,
+    // away from both places the pointer went, where the tool shows the
+    // point it would place.
     wxPoint SegmentThenHalfASegment()
     {
         Choose("wxID_PANEL_DRAWING_AUI", "DRAW_LINE_SEGMENT_MODE");
@@ -112,7 +114,7 @@ protected:
         canvas->MoveTo(pointer);
         view->PaintNow();
         Settle();
-        return start + (pointer - start) / 2;
+        return start + (pointer - start) / 4;
     }
     bool SegmentUnderWay()
     {
