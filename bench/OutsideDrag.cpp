@@ -836,6 +836,33 @@ void Key(Display* display, KeySym symbol, bool control = false)
         XTestFakeKeyEvent(display, controlKey, False, CurrentTime);
 }
 
+// Presses the button twice where the pointer is taken, as a double-click.
+void DoubleClick(Display* display, const XPoint& at)
+{
+    XTestFakeMotionEvent(display, DefaultScreen(display), at.x, at.y, CurrentTime);
+    for (int click = 0; click < 2; ++click)
+    {
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    }
+    XSync(display, False);
+}
+
+// Presses Enter and times it to the canvas's pixels changing; nothing when
+// they did not change within a step's limit.
+std::optional<double> TimeEnter(Display* display, Watch& watch, const XRectangle& canvas)
+{
+    const Picture before = Capture(display, canvas);
+    watch.Drain();
+    const Clock::time_point entered = Clock::now();
+    Key(display, XK_Return);
+    XFlush(display);
+    const auto changed = AwaitChange(display, watch, before, StepLimit);
+    if (!changed)
+        return std::nullopt;
+    return Milliseconds(*changed - entered);
+}
+
 // A value typed into the Variables pane, timed from Enter to the canvas's
 // pixels changing: the figure of the grid with one pair of points held at
 // the distance of the variable a, which the new value moves apart.
@@ -873,14 +900,8 @@ void MeasureTyped(Display* display, Watch& watch, const std::string& server, con
     Key(display, XK_2);
     XSync(display, False);
     AwaitQuiet(watch, screen);
-    const Picture before = Capture(display, canvas);
-    watch.Drain();
-    const Clock::time_point entered = Clock::now();
-    Key(display, XK_Return);
-    XFlush(display);
-    if (const auto changed = AwaitChange(display, watch, before, StepLimit))
-        result.typedMs = Milliseconds(*changed - entered);
-    else
+    result.typedMs = TimeEnter(display, watch, canvas);
+    if (!result.typedMs)
         result.typedFailure = "the canvas did not change";
     AwaitQuiet(watch, canvas);
 }
@@ -972,26 +993,15 @@ void MeasureTypedConstraint(Display* display, Watch& watch, const std::string& s
             result.constraintFailure = "the constraint's label was not found";
             return false;
         }
-        XTestFakeMotionEvent(display, DefaultScreen(display), label->x, label->y, CurrentTime);
-        for (int click = 0; click < 2; ++click)
-        {
-            XTestFakeButtonEvent(display, 1, True, CurrentTime);
-            XTestFakeButtonEvent(display, 1, False, CurrentTime);
-        }
-        XSync(display, False);
+        DoubleClick(display, *label);
         AwaitQuiet(watch, screen);
         // The editor shows the value chosen: the typed one replaces it.
         for (const KeySym key : keys)
             Key(display, key);
         XSync(display, False);
         AwaitQuiet(watch, screen);
-        const Picture before = Capture(display, canvas);
-        watch.Drain();
-        const Clock::time_point entered = Clock::now();
-        Key(display, XK_Return);
-        XFlush(display);
-        const auto changed = AwaitChange(display, watch, before, StepLimit);
-        if (!changed)
+        const std::optional<double> timed = TimeEnter(display, watch, canvas);
+        if (!timed)
         {
             result.constraintFailure = "the canvas did not change";
             return false;
@@ -1008,7 +1018,7 @@ void MeasureTypedConstraint(Display* display, Watch& watch, const std::string& s
             result.constraintFailure = "the pair did not take the typed distance";
             return false;
         }
-        ms = Milliseconds(*changed - entered);
+        ms = timed;
         return true;
     };
     if (typeInto({XK_0, XK_period, XK_8}, 0.8, result.constraintMs))

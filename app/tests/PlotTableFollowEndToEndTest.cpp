@@ -10,6 +10,7 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "app/panels/tqToolPanelVariables.h"
 #include "app/tests/SteppedClock.h"
+#include "app/tests/VariablesPaneList.h"
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/items/quantities/tqAreaPerimeterMeasure.h"
 #include "document/items/quantities/tqDistance.h"
@@ -313,22 +314,7 @@ protected:
             EXPECT_EQ(cells[i], wxString::Format("%f", expected[shown.size() + i])) << "table at a = " << at[shown.size() + i];
     }
 
-    // The variable's row chosen in the Variables pane's list.
-    void SelectVariable(const wxString& name)
-    {
-        auto* list = Control<wxListCtrl>("wxID_PV_LIST");
-        ASSERT_NE(list, nullptr);
-        const long row = list->FindItem(-1, name);
-        ASSERT_GE(row, 0) << name;
-        // The simulator's clicks on a list row do not reach the generic list
-        // under the virtual display: its selection notice is sent instead.
-        wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-        selected.SetEventObject(list);
-        selected.m_item.SetId(row);
-        selected.m_item.SetText(name);
-        selected.m_itemIndex = row;
-        list->GetEventHandler()->ProcessEvent(selected);
-    }
+    void SelectVariable(const wxString& name) { SelectVariableRow(frame, name); }
 
     // The text typed into the pane's value field over what it holds, and
     // Enter.

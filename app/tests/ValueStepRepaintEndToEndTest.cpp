@@ -32,6 +32,7 @@
 
 // After the test framework: the X headers' macros clash with its names.
 #include "app/tests/NewDocumentFrame.h"
+#include "app/tests/VariablesPaneList.h"
 #include "widgets/tests/SimulatedKeys.h"
 
 namespace
@@ -295,21 +296,7 @@ protected:
         return dynamic_cast<Kind*>(wxWindow::FindWindowById(XRCID(id), frame));
     }
 
-    // The simulator's clicks on a list row do not reach the generic list
-    // under the virtual display: its selection notice is sent instead.
-    void SelectVariable(const wxString& name)
-    {
-        auto* list = Control<wxListCtrl>("wxID_PV_LIST");
-        ASSERT_NE(list, nullptr);
-        const long row = list->FindItem(-1, name);
-        ASSERT_GE(row, 0) << name;
-        wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-        selected.SetEventObject(list);
-        selected.m_item.SetId(row);
-        selected.m_item.SetText(name);
-        selected.m_itemIndex = row;
-        list->GetEventHandler()->ProcessEvent(selected);
-    }
+    void SelectVariable(const wxString& name) { SelectVariableRow(frame, name); }
 
     double Value()
     {

@@ -108,6 +108,12 @@ SymScalar ConstructionFormulas::NewAngleVariable(const ZRReal& value)
         hasReferenceAngle = true;
         referenceAngle = angle;
     }
+    KeepAngleVariable(angle);
+    return angle;
+}
+
+void ConstructionFormulas::KeepAngleVariable(const SymScalar& angle)
+{
     angleVariables.push_back(angle);
     // The generator names every variable afresh; a name met twice still
     // counts as two variables.
@@ -116,5 +122,4 @@ SymScalar ConstructionFormulas::NewAngleVariable(const ZRReal& value)
                                         angleVariables.size() - 1, size_t(0))
                            .first;
     ++entry->second.second;
-    return angle;
 }

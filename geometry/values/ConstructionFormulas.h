@@ -399,6 +399,10 @@ private:
     };
     const ConstraintEdges& LiveConstraintEdges() const;
     SymScalar NewVariable(NameGenerator& generator, const ZRReal& value);
+    // Every generator moved to where the mark has it.
+    void MoveNamesTo(const Mark& mark);
+    // Keeps an angle variable of the pass, in creation order and by name.
+    void KeepAngleVariable(const SymScalar& angle);
     SymScalar NameWith(NameGenerator& generator, const SymScalar& value, int32_t flag);
     // The coordinate variables of the reference point, when it has an exact
     // point.

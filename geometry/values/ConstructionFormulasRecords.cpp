@@ -82,16 +82,21 @@ ConstructionFormulas::Mark ConstructionFormulas::MarkNow() const
                 hasReferenceAngle};
 }
 
-bool ConstructionFormulas::TakeBackTo(const Mark& mark)
+void ConstructionFormulas::MoveNamesTo(const Mark& mark)
 {
-    if (mark.referencePoint != hasReferencePoint || mark.referenceAngle != hasReferenceAngle ||
-        mark.records > records.Count() || mark.angles > angleVariables.size())
-        return false;
     SimpleNameGenerator* generators[] = {&uGenerator, &vGenerator, &thetaGenerator, &dGenerator,
                                          &rGenerator, &cGenerator, &phiGenerator};
     for (size_t i = 0; i < std::size(generators); ++i)
         generators[i]->MoveTo(mark.names[i]);
     abscissaGenerator.MoveTo(mark.names[7]);
+}
+
+bool ConstructionFormulas::TakeBackTo(const Mark& mark)
+{
+    if (mark.referencePoint != hasReferencePoint || mark.referenceAngle != hasReferenceAngle ||
+        mark.records > records.Count() || mark.angles > angleVariables.size())
+        return false;
+    MoveNamesTo(mark);
     // The facts since are the last of their lists.
     for (int32_t i = records.Count(); i-- > mark.records;)
         if (gobject* fact = records.object_at(i); fact != nullptr && fact->is_edge())
@@ -144,24 +149,11 @@ bool ConstructionFormulas::LayBack(const Tail& tail, const Mark& from, const Mar
         to.events.second > tail.to.events.second || from.referencePoint != to.referencePoint ||
         from.referenceAngle != to.referenceAngle || !(MarkNow() == from))
         return false;
-    SimpleNameGenerator* generators[] = {&uGenerator, &vGenerator, &thetaGenerator, &dGenerator,
-                                         &rGenerator, &cGenerator, &phiGenerator};
-    for (size_t i = 0; i < std::size(generators); ++i)
-        generators[i]->MoveTo(to.names[i]);
-    abscissaGenerator.MoveTo(to.names[7]);
+    MoveNamesTo(to);
     for (int32_t i = from.records; i < to.records; ++i)
         Record(as_gobject(tail.records[static_cast<size_t>(i - tail.from.records)]));
     for (size_t i = from.angles; i < to.angles; ++i)
-    {
-        const SymScalar& angle = tail.angles[i - tail.from.angles];
-        angleVariables.push_back(angle);
-        const auto entry =
-            angleVariableNames
-                .try_emplace(static_cast<const RVVariable*>(angle.Node())->GetName().Text(), angleVariables.size() - 1,
-                             size_t(0))
-                .first;
-        ++entry->second.second;
-    }
+        KeepAngleVariable(tail.angles[i - tail.from.angles]);
     notifier.LayBack(tail.events, tail.endpoints, tail.from.events, from.events, to.events);
     MarkChanged();
     return true;

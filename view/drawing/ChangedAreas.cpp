@@ -475,32 +475,14 @@ void tqDrawView::BeginValueStep()
 
 void tqDrawView::EndValueStep()
 {
-    if (m_figureStepDepth != 1 || !m_figureStepUpdated || m_fullRepaintPending || !m_canvas)
-    {
-        if (m_figureStepDepth == 1)
-            m_valueStepStart.taken = false;
-        FinishFigureStep(std::nullopt, true);
-        return;
-    }
-    const std::optional<std::vector<tqItemPtr>> items = ItemsChangedByValues();
-    m_valueStepStart.taken = false;
-    --m_figureStepDepth;
-    m_figureStepUpdated = false;
-    // The shapes answer for the figure before the step only when none was
-    // dropped since they were all recorded.
-    ValidateShapes();
-    if (!items || !m_shapeCache.IsComplete())
-    {
-        OnUpdate(nullptr, nullptr);
-        return;
-    }
-    std::vector<wxRect> parts;
-    for (const tqItemPtr& item : *items)
-        AddItemParts(item, parts);
-    RecordShapesAnew(*items);
-    for (const tqItemPtr& item : *items)
-        AddItemParts(item, parts);
-    RequestAreaRepaint(parts, FirstDrawPlace(*items));
+    // As a drag step ends: the changed items are worked out only when the
+    // step's end repaints parts of the canvas.
+    std::optional<std::vector<tqItemPtr>> items;
+    if (m_figureStepDepth == 1 && m_figureStepUpdated && !m_fullRepaintPending && m_canvas)
+        items = ItemsChangedByValues();
+    if (m_figureStepDepth == 1)
+        m_valueStepStart.taken = false;
+    FinishFigureStep(items, true);
 }
 
 bool tqDrawView::EnsureValueCensus(tqDoc& doc)
