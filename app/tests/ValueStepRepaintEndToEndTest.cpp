@@ -1,9 +1,10 @@
 // A new value of a variable, typed into the Variables pane or stepped with
-// its slider, repaints over the kept frame only the items whose pictures
-// the value changed, unless the figure holds what follows the variables as
-// a whole (a trace) or takes its values as it is drawn (a plot or table
-// box): over a table of figures, the first paint after the value covers
-// only part of the canvas, or the whole of it, as the figure asks, and the
+// its slider, and a number typed in place over a constraint's value on the
+// canvas, repaint over the kept frame only the items whose pictures the
+// value changed, unless the figure holds what follows the variables as a
+// whole (a trace) or takes its values as it is drawn (a plot or table box):
+// over a table of figures, the first paint after the value covers only
+// part of the canvas, or the whole of it, as the figure asks, and the
 // canvas then shows what a paint of the whole canvas shows.
 
 #include "algebra/expr/LookupMaps.h"
@@ -18,6 +19,8 @@
 #include "document/tests/DocTestSupport.h"
 #include "document/undo/tqDocUndo.h"
 #include "geometry/engine/EngineFacade.h"
+#include "render/images/base/tqItemImage.h"
+#include "view/core/ModeKinds.h"
 
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
@@ -46,7 +49,12 @@ enum class Input
     // as the first one's repaint left it.
     TypedTwice,
     // A page of the slider's range, on the keyboard.
-    Slider
+    Slider,
+    // A number typed in place over the constraint's value, after a
+    // double-click on it, then Enter.
+    InPlace,
+    // Typed so twice, the second number counted.
+    InPlaceTwice
 };
 
 // What the first paint after the value covers.
@@ -163,7 +171,8 @@ public:
         Segment(Point(-200, -150), Point(-60, -170));
         const double a = Distance(p, q);
         MakeVariable(a);
-        EXPECT_TRUE(document->AddDistanceConstraint(p, q, A()).lock());
+        constraint = document->AddDistanceConstraint(p, q, A()).lock();
+        EXPECT_TRUE(constraint);
         return a;
     }
 
@@ -211,7 +220,8 @@ public:
             Segment(from, to);
         const double a = Distance(first, second);
         MakeVariable(a);
-        EXPECT_TRUE(document->AddDistanceConstraint(first, second, A()).lock());
+        constraint = document->AddDistanceConstraint(first, second, A()).lock();
+        EXPECT_TRUE(constraint);
         const tqItemPtr triangle =
             document
                 ->AddPolygonFromPoints({first->GetEngineObject(), second->GetEngineObject(), third->GetEngineObject()},
@@ -286,6 +296,7 @@ protected:
     void TearDown() override
     {
         area.reset();
+        constraint.reset();
         p.reset();
         q.reset();
         NewDocumentFrame::TearDown();
@@ -305,10 +316,57 @@ protected:
         return variable.GetNumber().Value();
     }
 
+    // The number typed in place over the constraint's value: a
+    // double-click on the value opens its editor, which holds the value
+    // chosen, and the typed number replaces it. The paint that shows it is
+    // counted from Enter when asked.
+    void TypeInPlace(double number, FirstPaint** paints = nullptr, std::unique_ptr<FirstPaint>* counted = nullptr)
+    {
+        ASSERT_TRUE(constraint);
+        tqCanvas* canvas = view->GetCanvas();
+        bzShapeSet shapes;
+        ASSERT_TRUE(view->GetShapeCache().GetItemShapes(constraint, shapes));
+        const wxRect box = shapes.GetTargetBounds(view->GetImage(constraint)->GetValueSubpart());
+        ASSERT_FALSE(box.IsEmpty()) << "the constraint shows no value";
+        OutwaitDoubleClick();
+        PointerDriver pointer(canvas);
+        pointer.MoveTo(wxPoint(box.x + box.width / 2, box.y + box.height / 2));
+        keys.MouseDblClick();
+        ASSERT_TRUE(SettleUntil([this] { return view->GetCurrentModeKind() == ModeKind::EditSymbolic; },
+                                std::chrono::seconds(10)))
+            << "no editor opened";
+        Settle();
+        // The number is longer than the value, and shortened again, so that
+        // the box grows and shrinks over the figure before Enter.
+        TypeText(keys, (wxString::Format("%.4g", number) + "0").utf8_str());
+        TypeKey(keys, WXK_BACK);
+        Settle();
+        if (paints != nullptr)
+        {
+            *counted = std::make_unique<FirstPaint>(canvas);
+            *paints = counted->get();
+        }
+        TypeKey(keys, WXK_RETURN);
+        ASSERT_TRUE(
+            SettleUntil([this] { return view->GetCurrentModeKind() == ModeKind::Select; }, std::chrono::seconds(10)))
+            << "the editor stayed open";
+    }
+
     // The new value comes in; the paint that shows it is counted from the
     // key that sets it.
     void ChangeValue(Input input, FirstPaint*& paints, std::unique_ptr<FirstPaint>& counted)
     {
+        if (input == Input::InPlace || input == Input::InPlaceTwice)
+        {
+            if (input == Input::InPlaceTwice)
+            {
+                TypeInPlace(1.25 * value);
+                ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
+                Settle();
+            }
+            TypeInPlace(1.5 * value, &paints, &counted);
+            return;
+        }
         if (input == Input::Typed || input == Input::TypedTwice)
         {
             auto* field = Control<wxTextCtrl>("wxID_PVD_VALUE");
@@ -358,6 +416,8 @@ protected:
     // The held pair's points; the triangle's area.
     tqItemPtr p, q;
     tqItemPtr area;
+    // The constraint that holds a.
+    tqItemPtr constraint;
     tqToolPanelVariables* pane = nullptr;
     wxUIActionSimulator keys;
 };
@@ -373,7 +433,20 @@ TEST_P(ValueStepRepaint, PaintsWhatTheValueChangedAndShowsWhatAFullRepaintShows)
     ChangeValue(c.input, paints, counted);
     ASSERT_NE(paints, nullptr);
     canvas->Update();
-    ASSERT_NE(Value(), old) << "the value did not change";
+    if (c.input == Input::InPlace || c.input == Input::InPlaceTwice)
+    {
+        const wxCommand* last = document->GetCommandProcessor()->GetCurrentCommand();
+        ASSERT_NE(last, nullptr);
+        ASSERT_EQ(last->GetName(), "Edit Symbolic Value") << "the typed number was not taken";
+        if (p && q)
+        {
+            EXPECT_NEAR(Distance(p, q), 1.5 * value, 1e-3 * value) << "the pair did not take the number";
+        }
+    }
+    else
+    {
+        ASSERT_NE(Value(), old) << "the value did not change";
+    }
     ASSERT_GE(paints->count, 1) << "nothing was repainted";
     const wxRect client(canvas->GetClientSize());
     const wxRect first = paints->box;
@@ -417,6 +490,16 @@ INSTANTIATE_TEST_SUITE_P(
                               Input::Typed, Painted::Either},
                     ValueCase{"a plot and a table of the area, typed", &ValueStepRepaint::TriangleWithBoxes,
                               Input::Typed, Painted::Whole},
-                    ValueCase{"a trace, typed", &ValueStepRepaint::Traced, Input::Typed, Painted::Whole}),
+                    ValueCase{"a trace, typed", &ValueStepRepaint::Traced, Input::Typed, Painted::Whole},
+                    ValueCase{"a held pair, a number typed in place", &ValueStepRepaint::HeldPair, Input::InPlace,
+                              Painted::Part},
+                    ValueCase{"a held pair, numbers typed in place twice", &ValueStepRepaint::HeldPair,
+                              Input::InPlaceTwice, Painted::Part},
+                    ValueCase{"a triangle with its area measured, a number typed in place",
+                              &ValueStepRepaint::MeasuredTriangle, Input::InPlace, Painted::Either},
+                    ValueCase{"a plot and a table of the area, a number typed in place",
+                              &ValueStepRepaint::TriangleWithBoxes, Input::InPlace, Painted::Whole},
+                    ValueCase{"a trace, a number typed in place", &ValueStepRepaint::Traced, Input::InPlace,
+                              Painted::Whole}),
     DescribedCaseName());
 } // namespace

@@ -241,6 +241,9 @@ public:
     // The modes that use it change their overlay only in their pointer
     // handling, or repaint everything.
     void RefreshOverlay(bool everything);
+    // A repaint of the area for the overlay alone, which the mode says it
+    // drew in: the figure under it is as it was.
+    void RefreshOverlayArea(const wxRect& area);
     // The device rectangle the current mode's overlay would paint now;
     // empty when it paints nothing.
     wxRect MeasureOverlay();
@@ -287,6 +290,16 @@ public:
     // in the figure, a mode that draws the figure its own way).
     void BeginValueStep();
     void EndValueStep();
+    // The end of an in-place edit, the value it applies and the return to
+    // the mode below it, as one value step that the edit mode opens before
+    // it applies the value and closes once the document's steps it held
+    // are closed: the end repaints what a value step repaints, with the
+    // items selected or highlighted before or after, the edited item, and
+    // the overlay's old and new places. False, and no step opened, when the
+    // canvas is to be painted whole anyway or the figure's shapes are not
+    // all recorded, which would cost more than the paint it saves.
+    bool BeginCommitStep();
+    void EndCommitStep(const tqItemPtr& edited);
     // A place in the draw order past every item.
     static constexpr size_t NoDrawPlace = static_cast<size_t>(-1);
     // For the canvas's paint, asked once per paint: false when the whole
@@ -980,10 +993,13 @@ private:
     // The end of a figure step: the items' areas before the step and, when
     // they moved, after it, repainted; the whole canvas when the items are
     // not known.
-    void FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& items, bool moved);
+    // The parts given are repainted as well when the items are.
+    void FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& items, bool moved,
+                          std::vector<wxRect> parts = {});
     // The items whose pictures the value step may have changed, in draw
     // order; none when that cannot be told.
-    std::optional<std::vector<tqItemPtr>> ItemsChangedByValues();
+    // The items also given are repainted with them.
+    std::optional<std::vector<tqItemPtr>> ItemsChangedByValues(const std::vector<tqItemPtr>& also = {});
     // The value census of the figure, taken now if the draw order changed
     // since it was; false without a draw order.
     bool EnsureValueCensus(tqDoc& doc);
@@ -1068,6 +1084,8 @@ private:
         std::vector<wxRect> parts;
     };
     std::vector<MarkedItem> m_marksBefore;
+    // The items selected or highlighted when a commit step began.
+    std::vector<tqItemWeakPtr> m_commitMarks;
     int m_markStepKind = 0;
     size_t m_markStepItems = 0;
     bool m_markStepWhole = false;

@@ -331,6 +331,16 @@ void tqDrawView::RefreshOverlay(bool everything)
     KeepOverlayMeasure();
 }
 
+void tqDrawView::RefreshOverlayArea(const wxRect& area)
+{
+    if (!m_canvas || area.IsEmpty())
+        return;
+    // The paint measures the overlay afresh: the mode drew it otherwise.
+    m_overlayRectCurrent = false;
+    m_overlayPaintOnly = true;
+    m_canvas->RefreshRect(area, false);
+}
+
 void tqDrawView::KeepOverlayMeasure()
 {
     m_overlayRectCurrent = true;

@@ -485,6 +485,55 @@ void tqDrawView::EndValueStep()
     FinishFigureStep(items, true);
 }
 
+bool tqDrawView::BeginCommitStep()
+{
+    // The edit returns to the mode below it, in which the step's end is
+    // drawn.
+    if (m_figureStepDepth > 0 || m_fullRepaintPending || !m_canvas || m_modes.size() < 2)
+        return false;
+    ValidateShapes();
+    if (!m_shapeCache.IsComplete())
+        return false;
+    BeginValueStep();
+    if (!m_valueStepStart.taken)
+    {
+        // Nothing was updated yet: the step ends without a repaint.
+        EndValueStep();
+        return false;
+    }
+    m_valueStepStart.kind = (*std::next(m_modes.begin()))->GetKind();
+    m_commitMarks.clear();
+    for (const tqItemPtr& item : MarkedItems())
+        m_commitMarks.push_back(item);
+    return true;
+}
+
+void tqDrawView::EndCommitStep(const tqItemPtr& edited)
+{
+    std::optional<std::vector<tqItemPtr>> items;
+    std::vector<wxRect> overlay;
+    if (m_figureStepDepth == 1 && m_figureStepUpdated && !m_fullRepaintPending && m_canvas)
+    {
+        // What the edit showed or marked goes as well: the edited item may
+        // show its new value as no engine object does, and the mode's end
+        // may take a highlight away.
+        std::vector<tqItemPtr> also = MarkedItems();
+        for (const tqItemWeakPtr& marked : m_commitMarks)
+            if (tqItemPtr item = marked.lock())
+                also.push_back(std::move(item));
+        if (edited)
+            also.push_back(edited);
+        items = ItemsChangedByValues(also);
+        overlay = {m_canvas->GetLastOverlayPlace(), MeasureOverlay()};
+    }
+    if (m_figureStepDepth == 1)
+    {
+        m_valueStepStart.taken = false;
+        m_commitMarks.clear();
+    }
+    FinishFigureStep(items, true, std::move(overlay));
+}
+
 bool tqDrawView::EnsureValueCensus(tqDoc& doc)
 {
     // The census holds while the draw order it was taken with holds and no
@@ -526,7 +575,7 @@ bool tqDrawView::EnsureValueCensus(tqDoc& doc)
     return true;
 }
 
-std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsChangedByValues()
+std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsChangedByValues(const std::vector<tqItemPtr>& also)
 {
     tqDoc* doc = GetDoc();
     EngineFacade* facade = doc ? doc->ExistingEngine() : nullptr;
@@ -564,6 +613,8 @@ std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsChangedByValues()
     };
     for (const tqItemWeakPtr& item : m_valueCensus.always)
         take(item);
+    for (const tqItemPtr& item : also)
+        take(item);
     for (const gobject* object : objects)
         if (const auto drawn = m_valueCensus.drawing.find(object); drawn != m_valueCensus.drawing.end())
             for (const tqItemWeakPtr& item : drawn->second)
@@ -591,7 +642,8 @@ std::optional<std::vector<tqItemPtr>> tqDrawView::ItemsChangedByValues()
     return items;
 }
 
-void tqDrawView::FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& items, bool moved)
+void tqDrawView::FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& items, bool moved,
+                                  std::vector<wxRect> parts)
 {
     if (m_figureStepDepth == 0 || --m_figureStepDepth > 0 || !m_figureStepUpdated)
         return;
@@ -614,13 +666,14 @@ void tqDrawView::FinishFigureStep(const std::optional<std::vector<tqItemPtr>>& i
         OnUpdate(nullptr, nullptr);
         return;
     }
-    std::vector<wxRect> parts;
     for (const tqItemPtr& item : *items)
         AddItemParts(item, parts);
     // The moved items record their shapes anew, so the cache stays whole.
     RecordShapesAnew(*items);
     for (const tqItemPtr& item : *items)
         AddItemParts(item, parts);
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const wxRect& part) { return part.IsEmpty(); }),
+                parts.end());
     RequestAreaRepaint(parts, FirstDrawPlace(*items));
 }
 

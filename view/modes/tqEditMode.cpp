@@ -3,6 +3,7 @@
 #include "algebra/expr/SymExpressionObject.h"
 #include "algebra/print/LayoutOptions.h"
 #include "document/core/tqDoc.h"
+#include "document/core/tqDocEngineHandlers.h"
 #include "document/core/tqDocUpdateBatch.h"
 #include "document/properties/AngleMode.h"
 #include "mathlayout/MathEditSession.h"
@@ -25,6 +26,8 @@
 #include <wx/msgdlg.h>
 #include <wx/wxcrt.h>
 #include <wx/xrc/xmlres.h>
+
+#include <optional>
 
 namespace
 {
@@ -408,7 +411,9 @@ void tqDrawView::EditMode::RefreshEditor()
     // The outline's pen may reach a pixel beyond the rectangle.
     area.Inflate(1);
     refreshedRect = area;
-    canvas->RefreshRect(area, false);
+    // The figure under the box stays as it was while the value is typed
+    // and the caret blinks: the box alone is laid over it anew.
+    view->RefreshOverlayArea(area);
 }
 
 void tqDrawView::EditMode::CreateEditor(bzMath2D& display, const wxPoint& point)
@@ -528,11 +533,47 @@ bool tqDrawView::EditMode::WrapsSuperscriptBase()
 
 void tqDrawView::EditMode::Commit()
 {
+    tqDrawView* const owner = view;
+    // The value, its solve and the edit's end are one step of the view,
+    // which repaints only what they changed over its kept frame; a view
+    // the edit panned is repainted whole as it pans back.
+    const bool step = !closed && owner && !panned && owner->BeginCommitStep();
+    // The solve's notice of the variables waits for the step's one update
+    // of the views, as a value typed into the Variables pane does.
+    std::optional<tqDoc::VariableChangeHandler::StepNotice> notice;
+    if (step && Document())
+        notice.emplace(*Document());
     if (!closed)
         closed = Apply(true);
-    // The pop may end this mode; the view repaints after it by itself.
-    if (closed && view)
-        view->PopMode();
+    if (!closed || !owner)
+    {
+        if (step)
+            owner->EndCommitStep(nullptr);
+        return;
+    }
+    if (!step)
+    {
+        // The pop may end this mode; the view repaints after it by itself.
+        owner->PopMode();
+        return;
+    }
+    // The mode lives on past its pop, until the steps it holds open are
+    // closed inside the view's step.
+    const ModePtr self = owner->GetCurrentMode();
+    const tqItemPtr edited = EditedItem();
+    owner->PopMode();
+    CloseDocumentSteps();
+    if (notice)
+        notice->UpdateViews();
+    owner->EndCommitStep(edited);
+}
+
+void tqDrawView::EditMode::CloseDocumentSteps()
+{
+    // In the order the mode's end closes them.
+    undo.reset();
+    creationBatch.reset();
+    creation.reset();
 }
 
 void tqDrawView::EditMode::Abandon()
@@ -706,7 +747,8 @@ void tqDrawView::EditMode::Draw(bzDC& dc, tqZoom* zoom, Pass pass)
     const wxBrush brush = target.GetBrush();
     target.SetPen(*wxBLACK_PEN);
     target.SetBrush(*wxWHITE_BRUSH);
-    target.DrawRectangle(editRect);
+    // Recorded, so that the overlay's measure covers the whole box.
+    dc.DrawRectangle(editRect, true);
     target.SetPen(pen);
     target.SetBrush(brush);
     if (hasLayout)

@@ -126,6 +126,9 @@ public:
 
     // Ends the edit applying it; stays when the apply refuses.
     void Commit();
+    // Closes the document's steps the edit holds open (the history's, and
+    // those of the item's creation), as the mode's end does.
+    virtual void CloseDocumentSteps();
     // Ends the edit rolling its step back.
     void Abandon();
     // Runs the command and repaints the box.

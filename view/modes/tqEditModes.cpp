@@ -227,6 +227,12 @@ tqDrawView::EditSymbolicMode::~EditSymbolicMode()
     batch.reset();
 }
 
+void tqDrawView::EditSymbolicMode::CloseDocumentSteps()
+{
+    batch.reset();
+    EditMode::CloseDocumentSteps();
+}
+
 int tqDrawView::EditSymbolicMode::GetKind()
 {
     return ModeKind::EditSymbolic;

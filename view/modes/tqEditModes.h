@@ -23,6 +23,7 @@ public:
     int GetKind() override;
     wxCursor GetCursor() override;
     bool Apply(bool report) override;
+    void CloseDocumentSteps() override;
     bool OnPaste(wxCommandEvent& event) override;
     // The formula as "SymExpression" with a vector picture of it when it
     // reads as an expression, and as its MathML text, all in one offer.
