@@ -301,6 +301,9 @@ void tqDrawView::SelectMode::OnMouse(wxMouseEvent& event)
         else if (marqueeActive && buttonPressed)
         {
             marqueeActive = false;
+            // The band ends where the button went up: the toolkit may have
+            // merged the last motions into the release.
+            marqueeEnd = position;
             MarqueeSelectForEvent(position.x, position.y, event);
             view->OnUpdate(nullptr, nullptr);
         }

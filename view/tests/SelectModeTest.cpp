@@ -342,6 +342,28 @@ TEST_F(SelectToolMarquee, SelectsWhatItTouchesAndShowsItsOutlineWhileDragged)
     EXPECT_FALSE(HasInkNear(CaptureWindow(view->GetCanvas()), edge, 2));
 }
 
+TEST_F(SelectToolMarquee, EndsWhereTheButtonGoesUpPastTheLastMotion)
+{
+    // The toolkit may merge the last motions of a quick drag into the
+    // release, which then comes from a place no motion reported. The
+    // simulator cannot release the button away from the pointer: the
+    // release is posted there, and the real button let go after it.
+    Press(from);
+    MoveTo(from + (to - from) / 2);
+    ASSERT_TRUE(a->IsSelected());
+    ASSERT_FALSE(cd->IsSelected());
+    wxMouseEvent up(wxEVT_LEFT_UP);
+    up.SetPosition(to);
+    up.SetEventObject(view->GetCanvas());
+    view->GetCanvas()->GetEventHandler()->ProcessEvent(up);
+    Release();
+    Settle();
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_TRUE(cd->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+    EXPECT_FALSE(d->IsSelected());
+}
+
 TEST_F(SelectToolMarquee, WithControlSelectsOnlyWhatLiesWhollyInside)
 {
     Hold(WXK_CONTROL);
