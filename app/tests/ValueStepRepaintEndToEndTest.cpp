@@ -36,6 +36,7 @@
 // After the test framework: the X headers' macros clash with its names.
 #include "app/tests/NewDocumentFrame.h"
 #include "app/tests/VariablesPaneList.h"
+#include "widgets/tests/PaintChecks.h"
 #include "widgets/tests/SimulatedKeys.h"
 
 namespace
@@ -84,29 +85,6 @@ void PrintTo(const ValueCase& c, std::ostream* out)
 {
     *out << c.what;
 }
-
-// The paints of the canvas from now on: the box the first was asked to
-// cover.
-class FirstPaint
-{
-public:
-    explicit FirstPaint(wxWindow* window) : window(window) { window->Bind(wxEVT_PAINT, &FirstPaint::OnPaint, this); }
-    ~FirstPaint() { window->Unbind(wxEVT_PAINT, &FirstPaint::OnPaint, this); }
-    FirstPaint(const FirstPaint&) = delete;
-    FirstPaint& operator=(const FirstPaint&) = delete;
-
-    int count = 0;
-    wxRect box;
-
-private:
-    void OnPaint(wxPaintEvent& event)
-    {
-        if (count++ == 0)
-            box = window->GetUpdateRegion().GetBox();
-        event.Skip();
-    }
-    wxWindow* window;
-};
 
 class ValueStepRepaint : public NewDocumentFrame, public testing::WithParamInterface<ValueCase>
 {
@@ -320,7 +298,7 @@ protected:
     // double-click on the value opens its editor, which holds the value
     // chosen, and the typed number replaces it. The paint that shows it is
     // counted from Enter when asked.
-    void TypeInPlace(double number, FirstPaint** paints = nullptr, std::unique_ptr<FirstPaint>* counted = nullptr)
+    void TypeInPlace(double number, std::unique_ptr<PaintCounter>* paints = nullptr)
     {
         ASSERT_TRUE(constraint);
         tqCanvas* canvas = view->GetCanvas();
@@ -342,10 +320,7 @@ protected:
         TypeKey(keys, WXK_BACK);
         Settle();
         if (paints != nullptr)
-        {
-            *counted = std::make_unique<FirstPaint>(canvas);
-            *paints = counted->get();
-        }
+            *paints = std::make_unique<PaintCounter>(canvas);
         TypeKey(keys, WXK_RETURN);
         ASSERT_TRUE(
             SettleUntil([this] { return view->GetCurrentModeKind() == ModeKind::Select; }, std::chrono::seconds(10)))
@@ -354,7 +329,7 @@ protected:
 
     // The new value comes in; the paint that shows it is counted from the
     // key that sets it.
-    void ChangeValue(Input input, FirstPaint*& paints, std::unique_ptr<FirstPaint>& counted)
+    void ChangeValue(Input input, std::unique_ptr<PaintCounter>& paints)
     {
         if (input == Input::InPlace || input == Input::InPlaceTwice)
         {
@@ -364,7 +339,7 @@ protected:
                 ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
                 Settle();
             }
-            TypeInPlace(1.5 * value, &paints, &counted);
+            TypeInPlace(1.5 * value, &paints);
             return;
         }
         if (input == Input::Typed || input == Input::TypedTwice)
@@ -382,8 +357,7 @@ protected:
             }
             TypeKey(keys, 'a', wxMOD_CONTROL);
             TypeText(keys, wxString::Format("%.4g", 1.5 * value).utf8_str());
-            counted = std::make_unique<FirstPaint>(view->GetCanvas());
-            paints = counted.get();
+            paints = std::make_unique<PaintCounter>(view->GetCanvas());
             TypeKey(keys, WXK_RETURN);
             return;
         }
@@ -391,25 +365,8 @@ protected:
         ASSERT_NE(slider, nullptr);
         slider->SetFocus();
         Settle();
-        counted = std::make_unique<FirstPaint>(view->GetCanvas());
-        paints = counted.get();
+        paints = std::make_unique<PaintCounter>(view->GetCanvas());
         TypeKey(keys, WXK_PAGEUP);
-    }
-
-    // The pixels of two captures of the canvas that differ, the bands of
-    // the overlay scroll bars along the right and bottom edges left out:
-    // they fade in and out as they please.
-    static int DifferingInFigure(const wxImage& one, const wxImage& other)
-    {
-        constexpr int band = 12;
-        if (one.GetSize() != other.GetSize())
-            return -1;
-        int differing = 0;
-        for (int y = 0; y < one.GetHeight() - band; ++y)
-            for (int x = 0; x < one.GetWidth() - band; ++x)
-                differing += one.GetRed(x, y) != other.GetRed(x, y) || one.GetGreen(x, y) != other.GetGreen(x, y) ||
-                             one.GetBlue(x, y) != other.GetBlue(x, y);
-        return differing;
     }
 
     double value = 0;
@@ -428,9 +385,8 @@ TEST_P(ValueStepRepaint, PaintsWhatTheValueChangedAndShowsWhatAFullRepaintShows)
     tqCanvas* canvas = view->GetCanvas();
     const wxImage before = CaptureWindow(canvas);
     const double old = Value();
-    std::unique_ptr<FirstPaint> counted;
-    FirstPaint* paints = nullptr;
-    ChangeValue(c.input, paints, counted);
+    std::unique_ptr<PaintCounter> paints;
+    ChangeValue(c.input, paints);
     ASSERT_NE(paints, nullptr);
     canvas->Update();
     if (c.input == Input::InPlace || c.input == Input::InPlaceTwice)
@@ -449,7 +405,7 @@ TEST_P(ValueStepRepaint, PaintsWhatTheValueChangedAndShowsWhatAFullRepaintShows)
     }
     ASSERT_GE(paints->count, 1) << "nothing was repainted";
     const wxRect client(canvas->GetClientSize());
-    const wxRect first = paints->box;
+    const wxRect first = paints->first;
     const std::string repainted = "the value repainted " + std::to_string(first.width) + " x " +
                                   std::to_string(first.height) + " of " + std::to_string(client.width) + " x " +
                                   std::to_string(client.height);
@@ -461,16 +417,17 @@ TEST_P(ValueStepRepaint, PaintsWhatTheValueChangedAndShowsWhatAFullRepaintShows)
     {
         EXPECT_TRUE(first.Contains(client)) << repainted;
     }
-    counted.reset();
+    paints.reset();
     ASSERT_TRUE(RunEventLoopUntilWorkersEnd());
     Settle();
     const wxImage shown = CaptureWindow(canvas);
-    EXPECT_GT(DifferingInFigure(before, shown), 0) << "the figure did not change";
+    ASSERT_EQ(before.GetSize(), shown.GetSize());
+    EXPECT_GT(CountDifferingInFigure(before, shown), 0) << "the figure did not change";
     view->PaintNow();
     Settle();
     const wxImage full = CaptureWindow(canvas);
     ASSERT_EQ(shown.GetSize(), full.GetSize());
-    EXPECT_EQ(DifferingInFigure(shown, full), 0);
+    EXPECT_EQ(CountDifferingInFigure(shown, full), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1084,8 +1084,6 @@ private:
         std::vector<wxRect> parts;
     };
     std::vector<MarkedItem> m_marksBefore;
-    // The items selected or highlighted when a commit step began.
-    std::vector<tqItemWeakPtr> m_commitMarks;
     int m_markStepKind = 0;
     size_t m_markStepItems = 0;
     bool m_markStepWhole = false;
@@ -1116,6 +1114,11 @@ private:
         size_t items = 0;
         int kind = 0;
         bool taken = false;
+        // For the end of an in-place edit: whether the step is one, the
+        // items selected or highlighted at its start, and the edited item.
+        bool commit = false;
+        std::vector<tqItemWeakPtr> marks;
+        tqItemPtr edited;
     };
     ValueStepStart m_valueStepStart;
     // The figure as a value step sees it, for as long as the draw order it

@@ -478,11 +478,33 @@ void tqDrawView::EndValueStep()
     // As a drag step ends: the changed items are worked out only when the
     // step's end repaints parts of the canvas.
     std::optional<std::vector<tqItemPtr>> items;
+    std::vector<wxRect> overlay;
+    ValueStepStart& start = m_valueStepStart;
     if (m_figureStepDepth == 1 && m_figureStepUpdated && !m_fullRepaintPending && m_canvas)
-        items = ItemsChangedByValues();
+    {
+        std::vector<tqItemPtr> also;
+        if (start.commit)
+        {
+            // What the edit showed or marked goes as well: the edited item
+            // may show its new value as no engine object does, and the
+            // mode's end may take a highlight away.
+            also = MarkedItems();
+            for (const tqItemWeakPtr& marked : start.marks)
+                if (tqItemPtr item = marked.lock())
+                    also.push_back(std::move(item));
+            if (start.edited)
+                also.push_back(start.edited);
+            overlay = {m_canvas->GetLastOverlayPlace(), MeasureOverlay()};
+        }
+        items = ItemsChangedByValues(also);
+    }
     if (m_figureStepDepth == 1)
-        m_valueStepStart.taken = false;
-    FinishFigureStep(items, true);
+    {
+        start.taken = start.commit = false;
+        start.marks.clear();
+        start.edited.reset();
+    }
+    FinishFigureStep(items, true, std::move(overlay));
 }
 
 bool tqDrawView::BeginCommitStep()
@@ -502,36 +524,17 @@ bool tqDrawView::BeginCommitStep()
         return false;
     }
     m_valueStepStart.kind = (*std::next(m_modes.begin()))->GetKind();
-    m_commitMarks.clear();
+    m_valueStepStart.commit = true;
     for (const tqItemPtr& item : MarkedItems())
-        m_commitMarks.push_back(item);
+        m_valueStepStart.marks.push_back(item);
     return true;
 }
 
 void tqDrawView::EndCommitStep(const tqItemPtr& edited)
 {
-    std::optional<std::vector<tqItemPtr>> items;
-    std::vector<wxRect> overlay;
-    if (m_figureStepDepth == 1 && m_figureStepUpdated && !m_fullRepaintPending && m_canvas)
-    {
-        // What the edit showed or marked goes as well: the edited item may
-        // show its new value as no engine object does, and the mode's end
-        // may take a highlight away.
-        std::vector<tqItemPtr> also = MarkedItems();
-        for (const tqItemWeakPtr& marked : m_commitMarks)
-            if (tqItemPtr item = marked.lock())
-                also.push_back(std::move(item));
-        if (edited)
-            also.push_back(edited);
-        items = ItemsChangedByValues(also);
-        overlay = {m_canvas->GetLastOverlayPlace(), MeasureOverlay()};
-    }
     if (m_figureStepDepth == 1)
-    {
-        m_valueStepStart.taken = false;
-        m_commitMarks.clear();
-    }
-    FinishFigureStep(items, true, std::move(overlay));
+        m_valueStepStart.edited = edited;
+    EndValueStep();
 }
 
 bool tqDrawView::EnsureValueCensus(tqDoc& doc)

@@ -206,7 +206,6 @@ void tqDrawView::SelectMode::OnMouse(wxMouseEvent& event)
             view->ShowPointerPositionAt(position);
             if (lastPointer != marqueeEnd)
             {
-                marqueeEnd = lastPointer;
                 MarqueeSelectForEvent(position.x, position.y, event);
                 view->OnUpdate(nullptr, nullptr);
             }
@@ -301,9 +300,6 @@ void tqDrawView::SelectMode::OnMouse(wxMouseEvent& event)
         else if (marqueeActive && buttonPressed)
         {
             marqueeActive = false;
-            // The band ends where the button went up: the toolkit may have
-            // merged the last motions into the release.
-            marqueeEnd = position;
             MarqueeSelectForEvent(position.x, position.y, event);
             view->OnUpdate(nullptr, nullptr);
         }
@@ -347,6 +343,9 @@ wxRect tqDrawView::SelectMode::MarqueeRect() const
 
 void tqDrawView::SelectMode::MarqueeSelect(int x, int y, unsigned modifiers)
 {
+    // The band ends at the point given, the release's too: the toolkit may
+    // have merged the last motions into the release.
+    marqueeEnd = wxPoint(x, y);
     tqDoc* doc = view ? view->GetDoc() : nullptr;
     if (!doc)
         return;

@@ -60,6 +60,7 @@ public:
     static constexpr unsigned FinalBit = 4;
 
     void ClickSelect(const std::shared_ptr<tqItemTarget>& target, wxMouseEvent event);
+    // Selects what the band from the press to the point holds.
     void MarqueeSelect(int x, int y, unsigned modifiers);
     void MarqueeSelectForEvent(int x, int y, wxMouseEvent& event);
     void OnSelectionChanged(tqDoc* doc, const wxPoint* point, bool final);

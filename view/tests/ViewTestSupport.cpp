@@ -136,24 +136,6 @@ TestMode* ViewFixture::SetTestMode(int kind)
     return mode.get();
 }
 
-PaintCounter::PaintCounter(wxWindow* window) : window(window)
-{
-    window->Bind(wxEVT_PAINT, &PaintCounter::OnPaint, this);
-}
-
-PaintCounter::~PaintCounter()
-{
-    window->Unbind(wxEVT_PAINT, &PaintCounter::OnPaint, this);
-}
-
-void PaintCounter::OnPaint(wxPaintEvent& event)
-{
-    ++count;
-    const wxRect box = window->GetUpdateRegion().GetBox();
-    area = area.IsEmpty() ? box : area.Union(box);
-    event.Skip();
-}
-
 namespace
 {
 bool IsBlank(const wxImage& image)
@@ -186,25 +168,6 @@ wxImage CaptureWindow(wxWindow* window)
         memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
     }
     return bitmap.ConvertToImage();
-}
-
-int CountDiffering(const wxImage& first, const wxImage& second, const std::function<bool(int x, int y)>& counted)
-{
-    int count = 0;
-    for (int y = 0; y < std::min(first.GetHeight(), second.GetHeight()); ++y)
-        for (int x = 0; x < std::min(first.GetWidth(), second.GetWidth()); ++x)
-            if ((!counted || counted(x, y)) &&
-                (first.GetRed(x, y) != second.GetRed(x, y) || first.GetGreen(x, y) != second.GetGreen(x, y) ||
-                 first.GetBlue(x, y) != second.GetBlue(x, y)))
-                ++count;
-    return count;
-}
-
-int CountDifferingInFigure(const wxImage& shown, const wxImage& expected)
-{
-    const wxSize size = shown.GetSize();
-    return CountDiffering(shown, expected,
-                          [size](int x, int y) { return x < size.x - ScrollBarBand && y < size.y - ScrollBarBand; });
 }
 
 bool HasBlackSquareAt(const wxImage& capture, const wxPoint& centre)

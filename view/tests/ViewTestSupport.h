@@ -4,6 +4,7 @@
 #include "view/core/tqDrawView.h"
 #include "view/core/tqDrawViewMode.h"
 #include "view/tests/ViewTestHost.h"
+#include "widgets/tests/PaintChecks.h"
 #include "widgets/tests/SimulatedKeys.h"
 #include "widgets/tests/SimulatedPointer.h"
 #include "widgets/tests/ToolkitSettle.h"
@@ -106,35 +107,8 @@ void TypeThenEnter(wxWindow* control, const std::string& text);
 // Presses the key with the modifiers on the real keyboard, the view's canvas
 // focused.
 void PressOnCanvas(tqDrawView& view, int key, int modifiers);
-// Counts the paints of a window from now on, and the area they covered.
-class PaintCounter
-{
-public:
-    explicit PaintCounter(wxWindow* window);
-    ~PaintCounter();
-    PaintCounter(const PaintCounter&) = delete;
-    PaintCounter& operator=(const PaintCounter&) = delete;
-
-    int count = 0;
-    // The box of every area the paints were asked to cover; empty before the first.
-    wxRect area{0, 0, 0, 0};
-
-private:
-    void OnPaint(wxPaintEvent& event);
-    wxWindow* window;
-};
-
 // The canvas's pixels as they are on the screen.
 wxImage CaptureWindow(wxWindow* window);
-// The pixels of the two pictures' common area that differ, of those counted
-// (all without a choice).
-int CountDiffering(const wxImage& first, const wxImage& second,
-                   const std::function<bool(int x, int y)>& counted = nullptr);
-// The pixels of two captures of the canvas that differ in the figure: the
-// toolkit's overlay scroll bars fade in and out along the right and bottom
-// edges as they please, and those bands are left out.
-constexpr int ScrollBarBand = 12;
-int CountDifferingInFigure(const wxImage& shown, const wxImage& expected);
 // Whether the 5 x 5 square about the point is black in the capture.
 bool HasBlackSquareAt(const wxImage& capture, const wxPoint& centre);
 
